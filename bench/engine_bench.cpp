@@ -1,0 +1,77 @@
+// Speed of the game without a window: one full draw (numbers, scoring, every
+// display text built and handed to a view that only stores them), and a run
+// of 100 000 draws.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "game.h"
+#include "system_clock.h"
+
+namespace {
+
+using namespace sorbane;
+
+// A window that keeps the texts it is given and answers nothing.
+class StoringView : public GameView {
+ public:
+  std::string Text(Field f) const override { return texts_[static_cast<int>(f)]; }
+  void SetText(Field f, const std::string& text) override { texts_[static_cast<int>(f)] = text; }
+  void SetPictureVisible(Picture p, bool visible) override {
+    pictures_[static_cast<int>(p)] = visible;
+  }
+  void SetButton1ShowHint(bool) override {}
+  std::string ComboBox1Text() const override { return "9"; }
+  void SetComboBox1Text(const std::string&) override {}
+  bool CheckBox1Checked() const override { return true; }
+  int Left() const override { return 0; }
+  int Top() const override { return 0; }
+  void SetPromptEdit1Text(const std::string&) override {}
+  void ShowMessageAt(const std::string&, int, int) override {}
+  std::string Prompt(const std::string&, const std::string&, const std::string& d, int,
+                     int) override {
+    return d;
+  }
+  void ProcessMessages() override {}
+
+ private:
+  std::array<std::string, 10> texts_;
+  std::array<bool, 2> pictures_{};
+};
+
+void ReadyGame(Game& game) {
+  game.StartupReset();
+  game.MutableState().StopThreshold = INT32_MAX;
+  game.NewCombination();
+}
+
+void BM_FullDraw(benchmark::State& state) {
+  StoringView view;
+  SystemClock clock;
+  Game game(view, clock);
+  ReadyGame(game);
+  for (auto _ : state) {
+    game.Draw();
+    // Keep the sum of gains far from overflowing during long benchmark runs.
+    if (game.State().GainTotal > 1000000000) ReadyGame(game);
+  }
+}
+BENCHMARK(BM_FullDraw);
+
+void BM_RunOf100000Draws(benchmark::State& state) {
+  StoringView view;
+  SystemClock clock;
+  Game game(view, clock);
+  for (auto _ : state) {
+    ReadyGame(game);
+    game.RunPressed(false, true);
+    game.Run(kThousandRun);
+    benchmark::DoNotOptimize(game.State().DrawCount);
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_RunOf100000Draws)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+// Runs of many draws, letting the window handle its events between two draws.
+#include "game.h"
+
+namespace sorbane {
+
+void Game::RunPressed(bool ctrl, bool shift) {
+  if (ctrl)
+    state_.CtrlAltFlag = true;
+  if (shift)
+    state_.ShiftFlag = true;
+}
+
+void Game::Run(const RunCounts& counts) {
+  GameState& s = state_;
+  if (s.Stopped)
+    return;
+  if (!s.CombinationReady) {
+    ShowMessage("Il faut générer une combinaison avant de générer des tirages...");
+    return;
+  }
+  std::int32_t count = counts.base;
+  if (s.CtrlAltFlag) {
+    count = counts.ctrl;
+    s.CtrlAltFlag = false;
+  }
+  if (s.ShiftFlag) {
+    count = counts.shift;
+    s.ShiftFlag = false;
+  }
+  for (std::int32_t i = 0; i < count; ++i) {
+    // A combination given up meanwhile (size change, failed entry) ends the
+    // run silently, rather than refusing each remaining draw with a message.
+    if (s.Stopped || !s.CombinationReady)
+      return;
+    // Past an overflow of the sum of gains every winning draw would report it again.
+    if (DrawOnce() == DrawEnd::Overflow)
+      return;
+    view_.ProcessMessages();
+  }
+}
+
+}  // namespace sorbane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "random_source.h"
+
+namespace sorbane {
+
+// The real UTC clock of the machine.
+class SystemClock : public Clock {
+ public:
+  TimeOfDay NowUtc() override;
+};
+
+}  // namespace sorbane
