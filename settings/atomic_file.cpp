@@ -1,0 +1,273 @@
+#include "atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+
+namespace sorbane {
+
+namespace {
+
+constexpr int kMaxSymlinkHops = 40;
+
+// Closes a descriptor at the end of a scope, keeping errno as it was.
+class FdGuard {
+ public:
+  explicit FdGuard(int fd = -1) : fd_(fd) {}
+  FdGuard(const FdGuard&) = delete;
+  FdGuard& operator=(const FdGuard&) = delete;
+  ~FdGuard() { Reset(); }
+  int get() const { return fd_; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) {
+      const int saved = errno;
+      ::close(fd_);
+      errno = saved;
+    }
+    fd_ = fd;
+  }
+  // Closes now and reports the result of close().
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Splits a path into its folder ("." when there is none) and its last name.
+void SplitPath(const std::string& path, std::string& dir, std::string& base) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    dir = ".";
+    base = path;
+  } else {
+    dir = slash == 0 ? "/" : path.substr(0, slash);
+    base = path.substr(slash + 1);
+  }
+}
+
+// Follows the path through symbolic links to the file that they name in the
+// end, which need not exist.
+bool ResolveTarget(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0;; ++hop) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0) {
+      return errno == ENOENT;  // a missing file is created
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      return true;
+    }
+    if (hop == kMaxSymlinkHops) {
+      errno = ELOOP;
+      return false;
+    }
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256), '\0');
+    for (;;) {
+      const ssize_t n = ::readlink(target.c_str(), &link[0], link.size());
+      if (n < 0) {
+        return false;
+      }
+      if (static_cast<std::size_t>(n) < link.size()) {
+        link.resize(static_cast<std::size_t>(n));
+        break;
+      }
+      link.resize(link.size() * 2);  // the link changed size meanwhile
+    }
+    if (link.empty()) {
+      errno = ENOENT;
+      return false;
+    }
+    if (link[0] != '/') {
+      std::string dir, base;
+      SplitPath(target, dir, base);
+      link = (dir == "/" ? "" : dir) + "/" + link;
+    }
+    target = link;
+  }
+}
+
+bool ReadAll(int fd, std::string& out) {
+  out.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      out.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      errno = EIO;
+      return false;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Six characters for the name of a new file, different at every call.
+std::string RandomSuffix() {
+  static std::atomic<std::uint64_t> counter{0};
+  struct timespec ts;
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  std::uint64_t x = static_cast<std::uint64_t>(ts.tv_nsec) ^
+                    (static_cast<std::uint64_t>(ts.tv_sec) << 30) ^
+                    (static_cast<std::uint64_t>(::getpid()) << 20) ^
+                    (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL);
+  // splitmix64 finaliser
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ULL;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBULL;
+  x ^= x >> 31;
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string s;
+  for (int i = 0; i < 6; ++i) {
+    s += kChars[x % 62];
+    x /= 62;
+  }
+  return s;
+}
+
+// Takes flock(LOCK_EX) on the folder, when the folder can be opened.
+void LockFolder(const std::string& dir, FdGuard& dir_fd) {
+  dir_fd.Reset(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir_fd.get() < 0) {
+    return;
+  }
+  while (::flock(dir_fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+bool UpdateFileAtomically(
+    const std::string& path,
+    const std::function<std::string(const std::string* current)>& make_contents) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  std::string target;
+  if (!ResolveTarget(path, target)) {
+    return false;
+  }
+  std::string dir, base;
+  SplitPath(target, dir, base);
+  if (base.empty() || base == "." || base == "..") {
+    errno = EISDIR;
+    return false;
+  }
+
+  FdGuard dir_fd;  // holds the folder's lock until the end
+  LockFolder(dir, dir_fd);
+
+  // The old file: contents, mode and owner.
+  bool exists = false;
+  struct stat old_st {};
+  std::string current;
+  {
+    // O_NONBLOCK: opening a pipe must not wait for a writer.
+    FdGuard fd(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() >= 0) {
+      exists = true;
+      if (::fstat(fd.get(), &old_st) != 0) {
+        return false;
+      }
+      if (!S_ISREG(old_st.st_mode)) {
+        errno = S_ISDIR(old_st.st_mode) ? EISDIR : EINVAL;
+        return false;
+      }
+      // A file without write permission refuses, super-user or not.
+      if (::access(target.c_str(), W_OK) != 0) {
+        return false;
+      }
+      if ((old_st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return false;
+      }
+      if (!ReadAll(fd.get(), current)) {
+        return false;
+      }
+    } else if (errno != ENOENT) {
+      return false;
+    }
+  }
+
+  const std::string contents = make_contents(exists ? &current : nullptr);
+
+  // The new file beside the old one.
+  const std::string prefix = (dir == "/" ? "" : dir) + "/." + base + ".tmp-";
+  std::string temp;
+  FdGuard out;
+  for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {
+    temp = prefix + RandomSuffix();
+    // 0666 less the umask for a new file; an old file's mode is set below.
+    out.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                     exists ? 0600 : 0666));
+    if (out.get() < 0 && errno != EEXIST) {
+      return false;
+    }
+  }
+  if (out.get() < 0) {
+    return false;
+  }
+
+  bool ok = true;
+  if (exists) {
+    // Owner and group first (fchown may clear the set-id bits), then the mode.
+    // Setting the owner needs privileges that the process may not have; the
+    // file then belongs to the process, as any file it creates.
+    struct stat new_st;
+    if (::fstat(out.get(), &new_st) == 0 &&
+        (new_st.st_uid != old_st.st_uid || new_st.st_gid != old_st.st_gid)) {
+      if (::fchown(out.get(), old_st.st_uid, old_st.st_gid) != 0) {
+        // At least the group, which the owner may set to one of its groups.
+        (void)::fchown(out.get(), static_cast<uid_t>(-1), old_st.st_gid);
+      }
+    }
+    ok = ::fchmod(out.get(), old_st.st_mode & 07777) == 0;
+  }
+  ok = ok && WriteAll(out.get(), contents);
+  ok = ok && ::fsync(out.get()) == 0;
+  ok = out.Close() && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    const int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return false;
+  }
+  if (dir_fd.get() >= 0) {
+    (void)::fsync(dir_fd.get());  // the rename itself reaches the disk
+  }
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents) {
+  return UpdateFileAtomically(path, [&](const std::string*) { return contents; });
+}
+
+}  // namespace sorbane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace sorbane {
+
+// Replaces a file's contents so that the file on disk is always either the old
+// file or the new one, never a mixture or a truncated file: the new contents go
+// to a new file beside the old one ("." + name + ".tmp-" + six random
+// characters, in the same folder), which is flushed to disk (fsync) and then
+// renamed over the old one; the folder is flushed after the rename.
+//
+// What the replacement keeps:
+// - A file without write permission refuses: the update fails when access()
+//   denies writing, and also when the file's mode has no write bit at all
+//   (0444, 0555, ...), since a process with super-user rights passes every
+//   access() check. The rename would otherwise replace a file that the process
+//   could not have written.
+// - The file keeps its permission bits (mode & 07777) and, as far as the
+//   process is allowed to set them, its owner and group. A file that did not
+//   exist is created with mode 0666 less the process's umask, as open() would.
+// - A path that is a symbolic link (or a chain of them) is followed, and the
+//   link's final target is replaced; the link itself is left as it is. A link
+//   whose target does not exist creates that target.
+// - Only a regular file (or a missing one) is replaced; a folder, a device or a
+//   pipe at that path refuses.
+// Limits, inherent in replacing by rename: the new file must be creatable in
+// the target's folder, so a writable file in a folder that may not be written
+// refuses; other hard links to the old file keep the old contents; extended
+// attributes and ACLs beyond the mode bits are not copied; and a new file left
+// behind by a crash between its creation and the rename stays beside the old
+// one (the old file is intact).
+//
+// Writers that go through UpdateFileAtomically serialise on an advisory lock
+// (flock) of the target's folder, so that the read of the old contents, the
+// change and the rename form one step and two processes changing the same file
+// do not lose each other's changes. Readers take no lock: they see either the
+// old file or the new one. The lock is skipped when the folder cannot be opened.
+//
+// Every function returns true on success and false on failure, with errno set
+// to the cause; on failure the file at the path is unchanged.
+
+// Calls make_contents with the current contents of the file (nullptr when the
+// file does not exist) and replaces the file with what it returns. The file is
+// replaced even when the contents are the same, so that a write fails or
+// succeeds whatever the value.
+bool UpdateFileAtomically(
+    const std::string& path,
+    const std::function<std::string(const std::string* current)>& make_contents);
+
+// Replaces the file's contents by `contents`.
+bool WriteFileAtomically(const std::string& path, const std::string& contents);
+
+}  // namespace sorbane

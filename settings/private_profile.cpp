@@ -1,0 +1,301 @@
+#include "private_profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "atomic_file.h"
+#include "cp1252.h"
+
+namespace sorbane {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v';
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && IsBlank(s[b])) {
+    ++b;
+  }
+  while (e > b && IsBlank(s[e - 1])) {
+    --e;
+  }
+  return s.substr(b, e - b);
+}
+
+char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+enum class LineKind { kOther, kComment, kHeader, kKey };
+
+// One line of the file: its bytes are [begin, content_end), its line end
+// [content_end, end) (empty for a last line without one).
+struct Line {
+  std::size_t begin = 0;
+  std::size_t content_end = 0;
+  std::size_t end = 0;
+  LineKind kind = LineKind::kOther;
+  std::string_view name;   // header: the section's name; key line: the key
+  std::string_view value;  // key line: the value, blanks trimmed
+};
+
+// Walks the lines of a file's bytes.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  bool Next(Line& line) {
+    if (pos_ >= text_.size()) {
+      return false;
+    }
+    line.begin = pos_;
+    std::size_t i = pos_;
+    while (i < text_.size() && text_[i] != '\r' && text_[i] != '\n') {
+      ++i;
+    }
+    line.content_end = i;
+    if (i < text_.size()) {
+      i += (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ? 2 : 1;
+    }
+    line.end = pos_ = i;
+    Classify(text_.substr(line.begin, line.content_end - line.begin), line);
+    return true;
+  }
+
+ private:
+  static void Classify(std::string_view content, Line& line) {
+    line.kind = LineKind::kOther;
+    line.name = {};
+    line.value = {};
+    std::size_t first = 0;
+    while (first < content.size() && IsBlank(content[first])) {
+      ++first;
+    }
+    if (first == content.size()) {
+      return;
+    }
+    if (content[first] == '[') {
+      std::string_view rest = content.substr(first + 1);
+      const std::size_t close = rest.find(']');
+      line.kind = LineKind::kHeader;
+      line.name = TrimBlanks(rest.substr(0, close));
+      return;
+    }
+    if (content[first] == ';') {
+      line.kind = LineKind::kComment;
+      return;
+    }
+    const std::size_t eq = content.find('=');
+    if (eq == std::string_view::npos) {
+      return;
+    }
+    line.kind = LineKind::kKey;
+    line.name = TrimBlanks(content.substr(0, eq));
+    line.value = TrimBlanks(content.substr(eq + 1));
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Where a section and a key stand in a file.
+struct Location {
+  bool section_found = false;
+  Line header;  // the section's first header
+  bool key_found = false;
+  Line key_line;  // the key's first line in that section
+  bool has_key_lines = false;
+  Line last_key_line;  // the section's last key line
+};
+
+Location Locate(std::string_view text, std::string_view section, std::string_view key) {
+  Location loc;
+  LineReader reader(text);
+  Line line;
+  bool inside = false;
+  while (reader.Next(line)) {
+    if (line.kind == LineKind::kHeader) {
+      if (inside) {
+        break;  // only the first section of that name is searched
+      }
+      if (EqualsIgnoringCase(line.name, section)) {
+        inside = true;
+        loc.section_found = true;
+        loc.header = line;
+      }
+    } else if (inside && line.kind == LineKind::kKey) {
+      if (!loc.key_found && EqualsIgnoringCase(line.name, key)) {
+        loc.key_found = true;
+        loc.key_line = line;
+      }
+      loc.has_key_lines = true;
+      loc.last_key_line = line;
+    }
+  }
+  return loc;
+}
+
+// The whole file, or false when there is no readable regular file there.
+bool ReadFileBytes(const std::string& file_name, std::string& out) {
+  // O_NONBLOCK: opening a pipe must not wait for a writer.
+  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    return false;
+  }
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    out.clear();
+    if (st.st_size > 0) {
+      out.reserve(static_cast<std::size_t>(st.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        out.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
+std::string DefaultResult(const std::string& default_value) {
+  std::size_t end = default_value.size();
+  while (end > 0 && default_value[end - 1] == ' ') {
+    --end;
+  }
+  // At most 2047 characters: count UTF-8 lead bytes, never cut inside one.
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if ((static_cast<unsigned char>(default_value[i]) & 0xC0) != 0x80) {
+      if (chars == kMaxProfileValueLength) {
+        end = i;
+        break;
+      }
+      ++chars;
+    }
+  }
+  return default_value.substr(0, end);
+}
+
+bool HasLineEnd(std::string_view s) {
+  return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool HasOuterBlank(std::string_view s) {
+  return !s.empty() && (IsBlank(s.front()) || IsBlank(s.back()));
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const std::string& default_value, const std::string& file_name) {
+  bool section_exact = false;
+  bool key_exact = false;
+  const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
+  const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
+  std::string text;
+  if (!section_exact || !key_exact || !ReadFileBytes(file_name, text)) {
+    return DefaultResult(default_value);
+  }
+  const Location loc = Locate(text, section_bytes, key_bytes);
+  if (!loc.key_found) {
+    return DefaultResult(default_value);
+  }
+  std::string_view value = loc.key_line.value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return Cp1252ToUtf8(std::string(value.substr(0, kMaxProfileValueLength)));
+}
+
+bool WriteProfileString(const std::string& section, const std::string& key,
+                        const std::string& value, const std::string& file_name) {
+  bool section_exact = false;
+  bool key_exact = false;
+  const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
+  const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
+  const std::string value_bytes = Utf8ToCp1252(value);  // "?" for what 1252 cannot hold
+  if (!section_exact || !key_exact || HasLineEnd(section_bytes) || HasLineEnd(key_bytes) ||
+      HasLineEnd(value_bytes) || section_bytes.find(']') != std::string::npos ||
+      key_bytes.find('=') != std::string::npos ||
+      (!key_bytes.empty() && (key_bytes.front() == ';' || key_bytes.front() == '[')) ||
+      HasOuterBlank(section_bytes) || HasOuterBlank(key_bytes)) {
+    errno = EINVAL;
+    return false;
+  }
+
+  static constexpr std::string_view kCrLf = "\r\n";
+  return UpdateFileAtomically(file_name, [&](const std::string* current) {
+    const std::string_view text = current != nullptr ? std::string_view(*current) : "";
+    const Location loc = Locate(text, section_bytes, key_bytes);
+    std::string out;
+    out.reserve(text.size() + section_bytes.size() + key_bytes.size() + value_bytes.size() + 8);
+    if (loc.key_found) {
+      // The key's line, in its place and spelling, with the new value.
+      out.append(text.substr(0, loc.key_line.begin));
+      out.append(loc.key_line.name);
+      out += '=';
+      out.append(value_bytes);
+      out.append(kCrLf);
+      out.append(text.substr(loc.key_line.end));
+    } else if (loc.section_found) {
+      // A new key right after the section's last key line, or its header.
+      const Line& after = loc.has_key_lines ? loc.last_key_line : loc.header;
+      out.append(text.substr(0, after.end));
+      if (after.end == after.content_end) {
+        out.append(kCrLf);  // that line was the last one and had no line end
+      }
+      out.append(key_bytes);
+      out += '=';
+      out.append(value_bytes);
+      out.append(kCrLf);
+      out.append(text.substr(after.end));
+    } else {
+      // A new section at the end of the file, no blank line before it.
+      out.append(text);
+      if (!text.empty() && text.back() != '\r' && text.back() != '\n') {
+        out.append(kCrLf);
+      }
+      out += '[';
+      out.append(section_bytes);
+      out += ']';
+      out.append(kCrLf);
+      out.append(key_bytes);
+      out += '=';
+      out.append(value_bytes);
+      out.append(kCrLf);
+    }
+    return out;
+  });
+}
+
+}  // namespace sorbane

@@ -1,0 +1,286 @@
+#include "atomic_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "private_profile.h"
+#include "test_files.h"
+
+namespace sorbane {
+namespace {
+
+using testing::Exists;
+using testing::ModeOf;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+bool IsSymlink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(AtomicFile, CreatesAMissingFileWithTheUmask) {
+  TempDir dir;
+  const std::string file = dir.File("new.ini");
+  const mode_t old_mask = ::umask(027);
+  const bool ok = WriteFileAtomically(file, "abc");
+  ::umask(old_mask);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ReadBytes(file), "abc");
+  EXPECT_EQ(ModeOf(file), 0640u);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"new.ini"});
+}
+
+TEST(AtomicFile, ReplacesTheFileByRename) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  WriteBytes(file, "old contents");
+  const ino_t before = InodeOf(file);
+  // A reader that holds the old file keeps seeing it whole.
+  const int reader = ::open(file.c_str(), O_RDONLY);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(ReadBytes(file), "new");
+  EXPECT_NE(InodeOf(file), before);
+  char buffer[64] = {};
+  EXPECT_EQ(::pread(reader, buffer, sizeof buffer, 0), 12);
+  EXPECT_EQ(std::string(buffer), "old contents");
+  ::close(reader);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
+}
+
+TEST(AtomicFile, UpdateSeesTheCurrentContents) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  bool called = false;
+  ASSERT_TRUE(UpdateFileAtomically(file, [&](const std::string* current) {
+    called = true;
+    EXPECT_EQ(current, nullptr);
+    return std::string("1");
+  }));
+  EXPECT_TRUE(called);
+  ASSERT_TRUE(UpdateFileAtomically(file, [&](const std::string* current) {
+    EXPECT_NE(current, nullptr);
+    return current == nullptr ? std::string() : *current + "2";
+  }));
+  EXPECT_EQ(ReadBytes(file), "12");
+}
+
+TEST(AtomicFile, KeepsThePermissions) {
+  const mode_t modes[] = {0600, 0640, 0644, 0660, 0666, 0700, 0755, 0200, 0620};
+  for (const mode_t mode : modes) {
+    SCOPED_TRACE(mode);
+    TempDir dir;
+    const std::string file = dir.File("f.ini");
+    WriteBytes(file, "[S]\r\nk=1\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    if (geteuid() != 0 && (mode & 0400) == 0) {
+      continue;  // a file that its owner may not read cannot be updated
+    }
+    ASSERT_TRUE(WriteProfileString("S", "k", "2", file));
+    EXPECT_EQ(ModeOf(file), mode);
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n");
+  }
+}
+
+TEST(AtomicFile, KeepsOwnerAndGroupWhenAllowed) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "needs the right to give a file away";
+  }
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  WriteBytes(file, "x");
+  ASSERT_EQ(::chown(file.c_str(), 12345, 23456), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+  ASSERT_TRUE(WriteFileAtomically(file, "y"));
+  struct stat st;
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 12345u);
+  EXPECT_EQ(st.st_gid, 23456u);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+TEST(AtomicFile, AFileWithoutWritePermissionRefuses) {
+  // Whether or not the process is the super-user, whom access() lets write.
+  const mode_t modes[] = {0444, 0400, 0555, 0000};
+  for (const mode_t mode : modes) {
+    SCOPED_TRACE(mode);
+    TempDir dir;
+    const std::string file = dir.File("f.ini");
+    WriteBytes(file, "[S]\r\nk=1\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    errno = 0;
+    EXPECT_FALSE(WriteFileAtomically(file, "new"));
+    EXPECT_NE(errno, 0);
+    EXPECT_FALSE(WriteProfileString("S", "k", "2", file));
+    EXPECT_EQ(ModeOf(file), mode);
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
+  }
+}
+
+TEST(AtomicFile, WritesThroughASymbolicLink) {
+  TempDir dir;
+  ASSERT_EQ(::mkdir(dir.File("real").c_str(), 0755), 0);
+  const std::string target = dir.File("real/settings.ini");
+  WriteBytes(target, "[S]\r\nk=1\r\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  // A relative link to a relative link.
+  ASSERT_EQ(::symlink("real/settings.ini", dir.File("link1").c_str()), 0);
+  ASSERT_EQ(::symlink("link1", dir.File("link2").c_str()), 0);
+
+  ASSERT_TRUE(WriteProfileString("S", "k", "2", dir.File("link2")));
+  EXPECT_TRUE(IsSymlink(dir.File("link1")));
+  EXPECT_TRUE(IsSymlink(dir.File("link2")));
+  EXPECT_EQ(ReadBytes(target), "[S]\r\nk=2\r\n");
+  EXPECT_EQ(ModeOf(target), 0640u);
+  // The new file was made beside the target, and nothing is left over.
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link1", "link2", "real"}));
+
+  // An absolute link.
+  ASSERT_EQ(::symlink(target.c_str(), dir.File("abs").c_str()), 0);
+  ASSERT_TRUE(WriteProfileString("S", "k", "3", dir.File("abs")));
+  EXPECT_TRUE(IsSymlink(dir.File("abs")));
+  EXPECT_EQ(ReadProfileString("S", "k", "", target), "3");
+}
+
+TEST(AtomicFile, ALinkToAReadOnlyFileRefuses) {
+  TempDir dir;
+  const std::string target = dir.File("target.ini");
+  WriteBytes(target, "[S]\r\nk=1\r\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  ASSERT_EQ(::symlink("target.ini", dir.File("link").c_str()), 0);
+  EXPECT_FALSE(WriteProfileString("S", "k", "2", dir.File("link")));
+  EXPECT_TRUE(IsSymlink(dir.File("link")));
+  EXPECT_EQ(ReadBytes(target), "[S]\r\nk=1\r\n");
+}
+
+TEST(AtomicFile, ADanglingLinkCreatesItsTarget) {
+  TempDir dir;
+  ASSERT_EQ(::symlink("target.ini", dir.File("link").c_str()), 0);
+  ASSERT_TRUE(WriteProfileString("S", "k", "v", dir.File("link")));
+  EXPECT_TRUE(IsSymlink(dir.File("link")));
+  EXPECT_EQ(ReadBytes(dir.File("target.ini")), "[S]\r\nk=v\r\n");
+}
+
+TEST(AtomicFile, ALinkLoopRefuses) {
+  TempDir dir;
+  ASSERT_EQ(::symlink("b", dir.File("a").c_str()), 0);
+  ASSERT_EQ(::symlink("a", dir.File("b").c_str()), 0);
+  errno = 0;
+  EXPECT_FALSE(WriteFileAtomically(dir.File("a"), "x"));
+  EXPECT_EQ(errno, ELOOP);
+}
+
+TEST(AtomicFile, OnlyRegularFilesAreReplaced) {
+  TempDir dir;
+  ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0755), 0);
+  EXPECT_FALSE(WriteFileAtomically(dir.File("folder"), "x"));
+  EXPECT_FALSE(WriteFileAtomically(dir.File("folder/"), "x"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0666), 0);
+  EXPECT_FALSE(WriteFileAtomically(dir.File("pipe"), "x"));  // and does not wait
+  EXPECT_FALSE(WriteFileAtomically("", "x"));
+  EXPECT_FALSE(WriteFileAtomically(dir.File("missing/f.ini"), "x"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "pipe"}));
+}
+
+TEST(AtomicFile, AFolderThatMayNotBeWrittenRefuses) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "the super-user may write in any folder";
+  }
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  WriteBytes(file, "old");
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+  EXPECT_FALSE(WriteFileAtomically(file, "new"));
+  EXPECT_FALSE(WriteFileAtomically(dir.File("other.ini"), "new"));
+  ::chmod(dir.Path().c_str(), 0755);
+  EXPECT_EQ(ReadBytes(file), "old");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
+}
+
+// A write that runs out of room in the middle (here the file size limit, as a
+// full disk would) leaves the old file whole and nothing beside it.
+TEST(AtomicFile, AWriteCutShortLeavesTheOldFile) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  const std::string old_contents = "[S]\r\nk=1\r\n" + std::string(1000, 'o') + "\r\n";
+  WriteBytes(file, old_contents);
+
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  if (saved.rlim_cur != RLIM_INFINITY && saved.rlim_cur < 100000) {
+    GTEST_SKIP() << "file size already limited";
+  }
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  errno = 0;
+  const bool ok = WriteProfileString("S", "big", std::string(100000, 'n'), file);
+  const int error = errno;
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(ReadBytes(file), old_contents);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
+}
+
+// Copies of the program writing the same file each keep the keys they wrote:
+// no write is lost between another's read and rename.
+TEST(AtomicFile, ConcurrentWritersLoseNoKey) {
+  TempDir dir;
+  const std::string file = dir.File("SorbaneV310.ini");
+  constexpr int kWriters = 4;
+  constexpr int kKeys = 30;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k) {
+        const std::string key = "w" + std::to_string(w) + "_" + std::to_string(k);
+        ok = WriteProfileString("TForm1", key, std::to_string(k), file) && ok;
+        ok = WriteProfileString("TForm1", "Shared", key, file) && ok;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  for (int w = 0; w < kWriters; ++w) {
+    for (int k = 0; k < kKeys; ++k) {
+      const std::string key = "w" + std::to_string(w) + "_" + std::to_string(k);
+      EXPECT_EQ(ReadProfileString("TForm1", key, "missing", file), std::to_string(k)) << key;
+    }
+  }
+  const std::string shared = ReadProfileString("TForm1", "Shared", "", file);
+  EXPECT_EQ(shared.substr(shared.find('_')), "_" + std::to_string(kKeys - 1));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"SorbaneV310.ini"});
+}
+
+}  // namespace
+}  // namespace sorbane
