@@ -20,7 +20,7 @@ for target in $targets; do
     -timeout=10 -rss_limit_mb=2048 "$work" >"$work.log" 2>&1 || status=$?
   # The closing figures: executions, coverage, corpus; the whole log on a finding.
   if [[ $status -eq 0 ]]; then
-    grep -E '^#[0-9]+ +DONE|^stat::(number_of_executed_units|peak_rss_mb)|^Done' "$work.log" || true
+    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)|^Done' "$work.log" || true
   else
     tail -n 60 "$work.log"
   fi
