@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "form_placement.h"
+#include "stored_component.h"
+
+namespace sorbane {
+
+// The main window's stored properties, in the order in which they are saved.
+inline constexpr std::array<const char*, 6> kForm1StoredProps = {
+    "Edit1.Text", "Edit2.Text", "Edit3.Text", "Edit4.Text", "ComboBox1.Text", "CheckBox1.Checked"};
+
+// One stored-property entry, "component.property", bound to its component.
+struct TStoredProp {
+  std::string text;
+  StoredComponent* component = nullptr;
+};
+
+// A TFormPlacement that also keeps published properties of the window's
+// components, each under the key "component_property" ("Edit1_Text"): texts as
+// they are, Booleans as "True" or "False". Created once the window's
+// components all exist; entries that name no component are dropped then.
+class TFormStorage : public TFormPlacement {
+ public:
+  TFormStorage(PlacementWindow& window, ComponentOwner& owner, FailureReport report,
+               const std::vector<std::string>& stored_props);
+
+  const std::vector<TStoredProp>& StoredProps() const { return stored_props_; }
+
+ protected:
+  void SaveWindowPlacement() override;
+  void RestoreWindowPlacement() override;
+  void SaveStoredProps();
+  void RestoreStoredProps();
+
+ private:
+  struct BoundProperty {
+    StoredComponent* component;
+    PublishedProperty property;
+  };
+
+  void ResolveStoredProps();
+  std::vector<BoundProperty> PrepareStoredProps();
+
+  ComponentOwner& owner_;
+  std::vector<TStoredProp> stored_props_;
+};
+
+}  // namespace sorbane

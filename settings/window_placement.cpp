@@ -1,0 +1,162 @@
+// The placement keys of TFormPlacement: "Flags", "ShowCmd", "PixelsPerInch",
+// "MinMaxPos", "NormPos" and "Visible".
+
+#include <cstdint>
+
+#include "form_placement.h"
+#include "position_text.h"
+
+namespace sorbane {
+
+namespace {
+
+// 32-bit sum that wraps like the placement record's own arithmetic, so that a
+// position near the limits read from the file cannot overflow.
+std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+WindowState StateOfShowCmd(std::int32_t show_cmd) {
+  switch (show_cmd) {
+    case 2:
+    case 6:
+    case 7:
+      return WindowState::kMinimized;
+    case 3:
+      return WindowState::kMaximized;
+    default:
+      return WindowState::kNormal;
+  }
+}
+
+bool IsSizeable(BorderStyle style) {
+  return style == BorderStyle::kSizeable || style == BorderStyle::kSizeToolWin;
+}
+
+FrameSize FrameOf(const PlacementWindow& window) {
+  switch (window.GetBorderStyle()) {
+    case BorderStyle::kSingle:
+    case BorderStyle::kToolWindow:
+      return window.SystemFrameSize(FrameKind::kThinBorder);
+    case BorderStyle::kSizeable:
+    case BorderStyle::kSizeToolWin:
+      return window.SystemFrameSize(FrameKind::kSizingFrame);
+    case BorderStyle::kDialog:
+      return window.SystemFrameSize(FrameKind::kDialogFrame);
+    case BorderStyle::kNone:
+      break;
+  }
+  return {};
+}
+
+// The record to apply: a window that is not visible yet is moved and sized
+// without being shown.
+PlacementRecord PlacementToApply(const PlacementWindow& window) {
+  PlacementRecord placement = window.GetPlacement();
+  if (!window.IsVisible())
+    placement.show_cmd = kShowHidden;
+  return placement;
+}
+
+}  // namespace
+
+void TFormPlacement::WritePosSetting(const std::string& key, const std::string& value) {
+  WriteSetting(key + ScreenSuffix(window_.ScreenWidth(), window_.ScreenHeight()), value);
+  WriteSetting(key, value);
+}
+
+std::string TFormPlacement::ReadPosSetting(const std::string& key) {
+  const std::string text =
+      ReadSetting(key + ScreenSuffix(window_.ScreenWidth(), window_.ScreenHeight()), "");
+  return text.empty() ? ReadSetting(key, "") : text;
+}
+
+void TFormPlacement::SaveWindowPlacement() {
+  if ((Options & (fpState | fpPosition)) == 0)
+    return;
+  PlacementRecord placement = window_.GetPlacement();
+  if (window_.IsMainWindow() && window_.IsApplicationMinimized())
+    placement.show_cmd = kShowMinimized;
+  WriteIntSetting("Flags", placement.flags);
+  WriteIntSetting("ShowCmd", placement.show_cmd);
+  WriteIntSetting("PixelsPerInch", window_.PixelsPerInch());
+  WritePosSetting("MinMaxPos", PositionText(placement.min_position.x, placement.min_position.y,
+                                            placement.max_position.x, placement.max_position.y));
+  const PlacementRect& normal = placement.normal_position;
+  WritePosSetting("NormPos", PositionText(normal.left, normal.top, normal.right, normal.bottom));
+  IniFile().WriteString(Section(), "Visible", saving_at_destroy_ ? "1" : "0");
+}
+
+void TFormPlacement::RestoreWindowPlacement() {
+  const bool keep_state = (Options & fpState) != 0;
+  const bool keep_position = (Options & fpPosition) != 0;
+  if (!keep_state && !keep_position)
+    return;
+  if (keep_position)
+    RestorePosition();
+  if (keep_state) {
+    const WindowState state = StateOfShowCmd(ReadIntSetting("ShowCmd", 0));
+    if (state == WindowState::kMinimized && window_.IsMainWindow()) {
+      // The main window comes up normal and then the whole application
+      // minimises, as it was when the settings were saved.
+      window_.RecordNormalState();
+      window_.PostMinimizeApplication();
+      return;
+    }
+    window_.SetWindowState(state);
+  }
+  window_.Repaint();
+}
+
+void TFormPlacement::RestorePosition() {
+  PlacementRecord placement = PlacementToApply(window_);
+  placement.flags = ReadIntSetting("Flags", placement.flags);
+  bool found = false;
+
+  std::string text = ReadPosSetting("MinMaxPos");
+  if (!text.empty()) {
+    found = true;
+    const std::vector<std::string> fields = PositionFields(text);
+    placement.min_position = {PositionField(fields, 0, 0), PositionField(fields, 1, 0)};
+    placement.max_position = {PositionField(fields, 2, 0), PositionField(fields, 3, 0)};
+  }
+
+  const WindowBounds bounds = window_.Bounds();
+  PlacementRect& normal = placement.normal_position;
+  text = ReadPosSetting("NormPos");
+  if (!text.empty()) {
+    found = true;
+    const std::vector<std::string> fields = PositionFields(text);
+    normal.left = PositionField(fields, 0, bounds.left);
+    normal.top = PositionField(fields, 1, bounds.top);
+    normal.right = PositionField(fields, 2, WrappingSum(bounds.left, bounds.width));
+    normal.bottom = PositionField(fields, 3, WrappingSum(bounds.top, bounds.height));
+  }
+
+  // No scaling: a placement saved at another resolution is not used at all.
+  const int pixels_per_inch = window_.PixelsPerInch();
+  if (ReadIntSetting("PixelsPerInch", pixels_per_inch) != pixels_per_inch)
+    found = false;
+  if (!found)
+    return;
+
+  // A window that the user cannot size keeps its size.
+  if (!IsSizeable(window_.GetBorderStyle())) {
+    normal.right = WrappingSum(normal.left, bounds.width);
+    normal.bottom = WrappingSum(normal.top, bounds.height);
+  }
+  if (normal.right > normal.left)
+    window_.SetPlacement(placement);
+}
+
+void TFormPlacement::AdjustMaxPosition() {
+  if (!window_.HandleAllocated())
+    return;
+  // Maximised, the frame lies just outside the screen.
+  PlacementRecord placement = PlacementToApply(window_);
+  const FrameSize frame = FrameOf(window_);
+  placement.max_position = {-frame.width, -frame.height};
+  window_.SetPlacement(placement);
+}
+
+}  // namespace sorbane
