@@ -6,6 +6,16 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The window: Qt 6 Widgets and Svg (the pictures and the icon), the font the
+  # captions are measured for, and an X server for the tests and benchmarks
+  # that need a real display.
+  qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth
+  # Fuzzing: clang with libFuzzer.
+  clang libclang-rt-14-dev
+  # The help document and the desktop installation: chmcmd and chmls (fp-utils),
+  # rsvg-convert for the icon sizes, desktop-file-validate; xchm opens the help
+  # through xdg-open, which needs file to tell a document's type.
+  fp-utils librsvg2-bin desktop-file-utils xchm xdg-utils file
 )
 
 missing=()

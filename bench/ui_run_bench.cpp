@@ -1,0 +1,136 @@
+// Speed of a run of 100 000 draws in the real main window: microseconds per
+// draw, frames painted, and the longest time between two processings of
+// pending events. With no argument it measures on the offscreen platform and
+// then, when Xvfb is installed, on an X server of its own.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Unit1.h"
+#include "application.h"
+#include "saisir.h"
+
+namespace {
+
+using namespace sorbane;
+
+constexpr int kDraws = 100000;
+
+// The main window, timing each processing of pending events and counting
+// the repaints of the whole window.
+class MeasuredForm1 : public TForm1 {
+ public:
+  std::vector<qint64> gaps_ns;  // from the start of one processing to the next
+  int frames = 0;
+
+  MeasuredForm1() { clock_.start(); }
+
+  void ProcessMessages() override {
+    const qint64 now = clock_.nsecsElapsed();
+    if (last_ns_ >= 0)
+      gaps_ns.push_back(now - last_ns_);
+    last_ns_ = now;
+    TForm1::ProcessMessages();
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest)
+      ++frames;
+    return TForm1::event(event);
+  }
+
+ private:
+  QElapsedTimer clock_;
+  qint64 last_ns_ = -1;
+};
+
+int Measure(int argc, char** argv) {
+  TApplication application(argc, argv);
+  application.SetTitle(QStringLiteral("Sorbane et combinaisons"));
+  MeasuredForm1 form1;
+  Form1 = &form1;
+  TForm2 form2;
+  Form2 = &form2;
+  form1.show();
+  if (!QTest::qWaitForWindowExposed(&form1)) {
+    std::fprintf(stderr, "the window was never shown\n");
+    return 1;
+  }
+
+  const Form1Controls& c = form1.Controls();
+  c.CheckBox1->setChecked(true);  // no alert box stops the run
+  c.Button2->click();
+  QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
+  form1.frames = 0;
+  QElapsedTimer total;
+  total.start();
+  QTest::mouseRelease(c.Button6, Qt::LeftButton, Qt::ShiftModifier);  // the run
+  const double seconds = total.nsecsElapsed() / 1e9;
+
+  std::vector<qint64> gaps = form1.gaps_ns;
+  if (form1.State().DrawCount != kDraws || gaps.empty()) {
+    std::fprintf(stderr, "the run made %d draws instead of %d\n", form1.State().DrawCount, kDraws);
+    return 1;
+  }
+  std::sort(gaps.begin(), gaps.end());
+  std::printf(
+      "%-9s draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
+      "frames painted %d (%.0f/s); longest gap between two processings %.2f ms\n",
+      qPrintable(QGuiApplication::platformName()), kDraws, seconds, gaps[gaps.size() / 2] / 1e3,
+      seconds * 1e6 / kDraws, gaps[gaps.size() * 99 / 100] / 1e3, form1.frames,
+      form1.frames / seconds, gaps.back() / 1e6);
+  return 0;
+}
+
+int RunOn(const QString& program, const QString& platform, const QString& display) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  if (!display.isEmpty())
+    env.insert(QStringLiteral("DISPLAY"), display);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(program, {QStringLiteral("--measure")});
+  child.waitForFinished(-1);
+  return child.exitCode();
+}
+
+int MeasureEverywhere(const QString& program) {
+  int failures = RunOn(program, QStringLiteral("offscreen"), QString()) != 0;
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) {
+    std::printf("xcb       not measured: Xvfb is not installed\n");
+    return failures;
+  }
+  const QString display = QStringLiteral(":94");
+  QProcess server;
+  server.start(
+      xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  if (!server.waitForStarted()) {
+    std::printf("xcb       not measured: Xvfb did not start\n");
+    return failures;
+  }
+  QTest::qSleep(1000);  // the server opens its socket
+  failures += RunOn(program, QStringLiteral("xcb"), display) != 0;
+  server.terminate();
+  server.waitForFinished();
+  return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && QByteArray(argv[1]) == "--measure")
+    return Measure(argc, argv);
+  QCoreApplication launcher(argc, argv);
+  return MeasureEverywhere(QCoreApplication::applicationFilePath());
+}

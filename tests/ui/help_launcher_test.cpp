@@ -1,0 +1,80 @@
+#include "help_launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "help_path.h"
+
+namespace sorbane {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HelpPath, ReplacesOrAppendsTheExtensionOfTheFileNameOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin/sorbane", "/usr/bin/sorbane.chm"},
+      {"/opt/jeux/sorbane.exe", "/opt/jeux/sorbane.chm"},
+      {"/home/a.b/sorbane", "/home/a.b/sorbane.chm"},
+      {"/home/a.b/mon.jeu.bin", "/home/a.b/mon.jeu.chm"},
+      {"/home/user/.sorbane", "/home/user/.chm"},
+      {"sorbane", "sorbane.chm"},
+      {"autre-nom", "autre-nom.chm"},
+  };
+  for (const auto& [program, help] : cases)
+    EXPECT_EQ(HelpPathFor(program), help) << program;
+}
+
+// A program in a temporary folder, with or without its help document.
+struct Launcher : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("sorbane-help-" + std::to_string(::getpid()));
+  std::string program = (dir / "sorbane").string();
+  std::string help = program + ".chm";
+  std::vector<std::string> opened, messages;
+
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void Run(HelpLauncher::Opener open) {
+    const HelpLauncher launcher([this] { return program; }, std::move(open),
+                                [this](const std::string& m) { messages.push_back(m); });
+    launcher.ShowHelp();
+  }
+  HelpLauncher::Opener Succeeding() {
+    return [this](const std::string& path) {
+      opened.push_back(path);
+      return true;
+    };
+  }
+};
+
+TEST_F(Launcher, OpensTheDocumentBesideTheProgram) {
+  std::ofstream(help) << "chm";
+  Run(Succeeding());
+  EXPECT_EQ(opened, std::vector<std::string>{help});
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Launcher, AMissingDocumentOrAFolderOfItsNameIsNotFound) {
+  Run(Succeeding());
+  fs::create_directory(help);
+  Run(Succeeding());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(messages, std::vector<std::string>(2, help + " introuvable."));
+}
+
+TEST_F(Launcher, AFailureToOpenIsReported) {
+  std::ofstream(help) << "chm";
+  Run([](const std::string&) { return false; });
+  Run([](const std::string&) -> bool { throw std::runtime_error("no desktop"); });
+  EXPECT_EQ(messages, std::vector<std::string>(2, "Impossible d'afficher le fichier " + help));
+}
+
+}  // namespace
+}  // namespace sorbane

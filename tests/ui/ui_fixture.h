@@ -1,0 +1,124 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "Unit1.h"
+#include "application.h"
+#include "saisir.h"
+
+namespace sorbane::testing {
+
+// The main window with the help launcher replaced by a counter.
+class TestForm1 : public TForm1 {
+ public:
+  int help_calls = 0;
+  void ShowHelp() override { ++help_calls; }
+};
+
+// Runs the action on the next modal box, once it is open, from inside its loop.
+inline void OnNextModal(std::function<void(QWidget*)> action) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(2);
+  QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      action(modal);
+    }
+  });
+  poll->start();
+}
+
+// Counts the windows shown while it exists.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows() { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      ++count;
+    return false;
+  }
+};
+
+// A fresh application, main window and input box for each test, started as
+// the program starts them.
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>(argc_, argv_);
+    app_->SetTitle(QStringLiteral("Sorbane et combinaisons"));
+    form1_ = std::make_unique<TestForm1>();
+    Form1 = form1_.get();
+    form2_ = std::make_unique<TForm2>();
+    Form2 = form2_.get();
+    form1_->show();
+    form1_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
+  }
+
+  void TearDown() override {
+    // Any box still open here means a test left the program waiting.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form2_.reset();
+    form1_.reset();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    app_.reset();
+  }
+
+  TestForm1& form() { return *form1_; }
+  const Form1Controls& c() { return form1_->Controls(); }
+  const GameState& state() { return form1_->State(); }
+
+  // Alerts would stop every run for a box; tests that run draws block them.
+  void BlockAlerts() { c().CheckBox1->setChecked(true); }
+
+  void RandomCombination() {
+    c().Button2->click();
+    ASSERT_TRUE(state().CombinationReady);
+  }
+
+  // Key press and release on a control that first takes the focus.
+  void KeyOn(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    QTest::keyClick(control, key, modifiers);
+  }
+
+  // Fails the test, and closes the box, if any box opens.
+  void FailOnAnyBox() {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "unexpected box: " << modal->windowTitle().toStdString();
+        modal->close();
+      }
+    });
+    poll->start();
+  }
+
+ private:
+  int argc_ = 1;
+  char arg0_[9] = "ui_tests";
+  char* argv_[2] = {arg0_, nullptr};
+  std::unique_ptr<TApplication> app_;
+  std::unique_ptr<TestForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+};
+
+}  // namespace sorbane::testing

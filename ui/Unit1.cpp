@@ -1,0 +1,370 @@
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+#include "application.h"
+#include "error_box.h"
+#include "help_launcher.h"
+#include "message_box.h"
+#include "outer_geometry.h"
+#include "qt_text.h"
+#include "saisir.h"
+#include "shell_open.h"
+#include "window_keys.h"
+
+namespace sorbane {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QRect kDesignedOuterRect(675, 171, 450, 347);
+
+DisplayFields::Widgets FieldWidgets(const Form1Controls& c) {
+  return {{c.Edit1, c.Edit2, c.Edit3, c.Edit4, c.Edit5, c.Edit6, c.Edit7, c.Edit8},
+          c.Label4,
+          c.Label5,
+          c.gagne,
+          c.perdu};
+}
+
+// The letter after "&" in a caption, upper case; none without one.
+QChar Accelerator(const QString& caption) {
+  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+  return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toUpper() : QChar();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      game_(*this, clock_),
+      controls_(BuildForm1Controls(MakeClientArea())),
+      display_(FieldWidgets(controls_)),
+      frame_(screen()->refreshRate()),
+      outer_(new OuterGeometry(this)),
+      button1_hint_(controls_.Button1->toolTip()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Sorbane V3.10"));
+  QPalette colour = palette();
+  colour.setColor(QPalette::Window, QColor::fromRgb(kForm1Colour));
+  setPalette(colour);
+  setAutoFillBackground(true);
+  outer_->SetOuterRect(kDesignedOuterRect);
+  // The focus starts on the first control of the tab order.
+  controls_.Button2->setFocus();
+
+  ConnectHandlers();
+  // Key preview: the window sees every key before the focused control does,
+  // and notes the modifiers of mouse presses on the buttons that have variants.
+  qApp->installEventFilter(this);
+
+  OnShow = [this] { FormShow(); };
+  // Whatever takes over OnShow, OnCloseQuery or OnDestroy (the settings
+  // storage) does it here, once the controls exist and before FormCreate.
+  Dispatch([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  display_.Flush();
+  hide();
+  Dispatch([this] {
+    if (OnDestroy)
+      OnDestroy();
+  });
+}
+
+QWidget* TForm1::MakeClientArea() {
+  // Scroll bars appear when the client area is smaller than the controls.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  auto* client = new QWidget;
+  scroll->setWidget(client);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  return client;
+}
+
+void TForm1::ConnectHandlers() {
+  const auto on_click = [this](QPushButton* button, void (TForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { Dispatch([this, handler] { (this->*handler)(); }); });
+  };
+  on_click(controls_.Button1, &TForm1::Button1Click);
+  on_click(controls_.Button2, &TForm1::Button2Click);
+  on_click(controls_.Button3, &TForm1::Button3Click);
+  on_click(controls_.Button4, &TForm1::Button4Click);
+  on_click(controls_.Button5, &TForm1::Button5Click);
+  on_click(controls_.Button6, &TForm1::Button6Click);
+  on_click(controls_.Button7, &TForm1::Button7Click);
+  connect(controls_.ComboBox1, &QComboBox::currentTextChanged, this, [this] {
+    if (!combo_set_by_program_)
+      Dispatch([this] { ComboBox1Change(); });
+  });
+}
+
+void TForm1::Dispatch(const std::function<void()>& work) {
+  // While the program ends every box is cancelled at once, and a handler that
+  // asks again after a refused entry would get the same default text back
+  // forever; ending_prompt_given_ tells that this event already had its box.
+  const bool outer_prompt_given = std::exchange(ending_prompt_given_, false);
+  // Handlers and the hooks of OnShow, OnCloseQuery and OnDestroy read the
+  // controls as the game last wrote them, even in the middle of a frame.
+  display_.Flush();
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    display_.Flush();
+    ShowErrorBox(QString::fromStdString(failure.what()));
+  }
+  display_.Flush();
+  ending_prompt_given_ = outer_prompt_given;
+}
+
+void TForm1::FormCreate() {
+  game_.StartupReset();
+}
+
+void TForm1::FormShow() {
+  game_.RecordShownCombination();
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers) {
+  if (key == Qt::Key_F1)
+    ShowHelp();
+}
+
+void TForm1::Button1Click() {
+  game_.Draw();
+}
+
+void TForm1::Button2MouseDown(Qt::KeyboardModifiers shift) {
+  game_.CombinationPressed(shift.testFlag(Qt::AltModifier));
+}
+
+void TForm1::Button2Click() {
+  game_.NewCombination();
+}
+
+void TForm1::Button3MouseDown(Qt::KeyboardModifiers shift) {
+  game_.RunPressed(shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
+}
+
+void TForm1::Button3Click() {
+  game_.Run(kHundredRun);
+}
+
+void TForm1::Button4Click() {
+  ShowHelp();
+}
+
+void TForm1::Button5Click() {
+  TApplication::Instance().Terminate();
+}
+
+void TForm1::Button6MouseDown(Qt::KeyboardModifiers shift) {
+  game_.RunPressed(shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
+}
+
+void TForm1::Button6Click() {
+  game_.Run(kThousandRun);
+}
+
+void TForm1::Button7Click() {
+  game_.SetStopAmount();
+}
+
+void TForm1::ComboBox1Change() {
+  game_.SizeChanged();
+}
+
+void TForm1::ShowHelp() {
+  const HelpLauncher launcher(
+      [] { return QCoreApplication::applicationFilePath().toStdString(); }, ShellOpen,
+      [this](const std::string& message) { ShowMessageAt(message, Left() + 40, Top() + 40); });
+  launcher.ShowHelp();
+}
+
+void TForm1::SetOuterRect(const QRect& rect) {
+  outer_->SetOuterRect(rect);
+}
+
+std::string TForm1::Text(Field field) const {
+  return display_.Text(field);
+}
+
+void TForm1::SetText(Field field, const std::string& text) {
+  display_.SetText(field, text);
+}
+
+void TForm1::SetPictureVisible(Picture picture, bool visible) {
+  display_.SetPictureVisible(picture, visible);
+}
+
+void TForm1::SetButton1ShowHint(bool on) {
+  controls_.Button1->setToolTip(on ? button1_hint_ : QString());
+}
+
+std::string TForm1::ComboBox1Text() const {
+  return ToGame(controls_.ComboBox1->currentText());
+}
+
+void TForm1::SetComboBox1Text(const std::string& text) {
+  const QScopedValueRollback<bool> by_program(combo_set_by_program_, true);
+  controls_.ComboBox1->setCurrentText(FromGame(text));
+}
+
+bool TForm1::CheckBox1Checked() const {
+  return controls_.CheckBox1->isChecked();
+}
+
+int TForm1::Left() const {
+  return x();
+}
+
+int TForm1::Top() const {
+  return y();
+}
+
+void TForm1::SetPromptEdit1Text(const std::string& text) {
+  Form2->Edit1->setText(FromGame(text));
+}
+
+void TForm1::ShowMessageAt(const std::string& text, int x, int y) {
+  display_.Flush();
+  sorbane::ShowMessageAt(AsLines(text), x, y);
+}
+
+std::string TForm1::Prompt(const std::string& caption, const std::string& prompt,
+                           const std::string& default_text, int left, int top) {
+  display_.Flush();
+  if (TApplication::Instance().Terminated()) {
+    // The first box of an event gives its default text; asking again could
+    // only bring back what was just refused, so a later one gives the empty
+    // text, on which every caller gives up.
+    if (ending_prompt_given_)
+      return {};
+    ending_prompt_given_ = true;
+  }
+  return ToGame(
+      Form2->Prompt(FromGame(caption), AsLines(prompt), FromGame(default_text), left, top));
+}
+
+void TForm1::ProcessMessages() {
+  // Input is handled after every draw; the widgets, and so the painting,
+  // follow at the display's rate.
+  if (frame_.Due())
+    display_.Flush();
+  QCoreApplication::processEvents();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const Qt::KeyboardModifiers shift = static_cast<QMouseEvent*>(event)->modifiers();
+      if (watched == controls_.Button2)
+        Dispatch([this, shift] { Button2MouseDown(shift); });
+      else if (watched == controls_.Button3)
+        Dispatch([this, shift] { Button3MouseDown(shift); });
+      else if (watched == controls_.Button6)
+        Dispatch([this, shift] { Button6MouseDown(shift); });
+      break;
+    }
+    case QEvent::KeyPress:
+      if (watched == KeyTarget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Dispatch([this, key] { FormKeyDown(key->key(), key->modifiers()); });
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The widget that a key press in this window goes to first.
+QWidget* TForm1::KeyTarget() {
+  QWidget* focus = focusWidget();
+  return focus ? focus : this;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Keys that the focused control leaves come here.
+  if (QPushButton* button = DialogKeyButton(*event)) {
+    button->click();
+    return;
+  }
+  if (IsCloseCommand(*event)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The button that a dialog key clicks: Enter the focused button, else the
+// default Button2; Esc the cancel button Button5; Alt and a button's
+// accelerator letter, or the letter alone while the focus is on a control
+// that takes no typed text.
+QPushButton* TForm1::DialogKeyButton(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && HasNoModifier(event)) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    return focused ? focused : controls_.Button2;
+  }
+  if (key == Qt::Key_Escape && HasNoModifier(event))
+    return controls_.Button5;
+  if (key < Qt::Key_A || key > Qt::Key_Z)
+    return nullptr;
+  const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::ShiftModifier;
+  const bool plain_letter_counts = qobject_cast<QAbstractButton*>(focusWidget()) != nullptr;
+  if (held != Qt::AltModifier && !(held == Qt::NoModifier && plain_letter_counts))
+    return nullptr;
+  const QChar letter(key);
+  for (QPushButton* button :
+       {controls_.Button1, controls_.Button2, controls_.Button3, controls_.Button4,
+        controls_.Button5, controls_.Button6, controls_.Button7}) {
+    if (Accelerator(button->text()) == letter)
+      return button;
+  }
+  return nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous())
+    Dispatch([this] {
+      if (OnShow)
+        OnShow();
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // The window stays until the loop returns: a run going on ends first.
+  event->ignore();
+  bool close_allowed = false;
+  Dispatch([&] {
+    bool can_close = true;
+    if (OnCloseQuery)
+      OnCloseQuery(can_close);
+    close_allowed = can_close;
+  });
+  if (close_allowed)
+    TApplication::Instance().Terminate();
+}
+
+}  // namespace sorbane

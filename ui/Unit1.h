@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "display_fields.h"
+#include "form1_layout.h"
+#include "frame_pacer.h"
+#include "game.h"
+#include "game_view.h"
+#include "system_clock.h"
+
+class QPushButton;
+
+namespace sorbane {
+
+class OuterGeometry;
+
+// The main window: it shows every value of the game and carries every
+// command. Each handler runs one operation of the game, and the game writes
+// back through the GameView side of the window.
+class TForm1 : public QWidget, public GameView {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The window's show, close-request and destroy events. Whoever takes one
+  // over keeps the handler it replaces and calls it itself. OnShow runs
+  // before the window first becomes visible; OnCloseQuery may refuse the
+  // close by clearing can_close; OnDestroy runs once the window is hidden,
+  // with every control still there.
+  std::function<void()> OnShow;
+  std::function<void(bool& can_close)> OnCloseQuery;
+  std::function<void()> OnDestroy;
+
+  void FormCreate();
+  void FormShow();
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  void Button1Click();
+  void Button2MouseDown(Qt::KeyboardModifiers shift);
+  void Button2Click();
+  void Button3MouseDown(Qt::KeyboardModifiers shift);
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6MouseDown(Qt::KeyboardModifiers shift);
+  void Button6Click();
+  void Button7Click();
+  void ComboBox1Change();
+
+  // Opens the help document beside the program, or says why it cannot.
+  virtual void ShowHelp();
+
+  const Form1Controls& Controls() const { return controls_; }
+  const GameState& State() const { return game_.State(); }
+
+  // Moves and sizes the window by its outer rectangle, frame included.
+  void SetOuterRect(const QRect& rect);
+
+  // GameView.
+  std::string Text(Field field) const override;
+  void SetText(Field field, const std::string& text) override;
+  void SetPictureVisible(Picture picture, bool visible) override;
+  void SetButton1ShowHint(bool on) override;
+  std::string ComboBox1Text() const override;
+  // Raises no change event.
+  void SetComboBox1Text(const std::string& text) override;
+  bool CheckBox1Checked() const override;
+  int Left() const override;
+  int Top() const override;
+  void SetPromptEdit1Text(const std::string& text) override;
+  void ShowMessageAt(const std::string& text, int x, int y) override;
+  std::string Prompt(const std::string& caption, const std::string& prompt,
+                     const std::string& default_text, int left, int top) override;
+  void ProcessMessages() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* MakeClientArea();
+  void ConnectHandlers();
+  // Runs the work of one window event: a failure that escapes it ends that
+  // work there and shows in the error box; the display is brought up to date.
+  void Dispatch(const std::function<void()>& work);
+  QWidget* KeyTarget();
+  QPushButton* DialogKeyButton(const QKeyEvent& event);
+
+  SystemClock clock_;
+  Game game_;
+  Form1Controls controls_;
+  DisplayFields display_;
+  FramePacer frame_;
+  OuterGeometry* outer_;
+  QString button1_hint_;
+  bool combo_set_by_program_ = false;
+  bool ending_prompt_given_ = false;
+};
+
+// The program's main window.
+extern TForm1* Form1;
+
+}  // namespace sorbane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+#include <QString>
+
+namespace sorbane {
+
+// The application object: it owns the message loop, the title that every box
+// carries, the window font and the end of the program.
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  TApplication(int& argc, char** argv);
+
+  const QString& Title() const { return title_; }
+  void SetTitle(const QString& title) { title_ = title; }
+
+  // Tells the message loop to stop. Work under way (a run of draws) goes on;
+  // the loop returns once control comes back to it. From now on every box
+  // closes at once as cancelled.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // The application object of the program.
+  static TApplication& Instance();
+
+ private:
+  QString title_;
+  bool terminated_ = false;
+};
+
+// The face that stands for "MS Sans Serif" 8 points: Liberation Sans at 11
+// pixels, whose metrics fit every caption of the program's windows.
+QFont WindowFont();
+
+}  // namespace sorbane

@@ -1,0 +1,52 @@
+#pragma once
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace sorbane {
+
+// The controls of the main window, by their component names.
+struct Form1Controls {
+  QLabel* Label2;
+  QLabel* Label1;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* gagne;
+  QLabel* perdu;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QPushButton* Button1;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QComboBox* ComboBox1;
+  QLineEdit* Edit4;
+  QPushButton* Button2;
+  QLineEdit* Edit5;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button5;
+  QLineEdit* Edit6;
+  QCheckBox* CheckBox1;
+  QLineEdit* Edit7;
+  QLineEdit* Edit8;
+  QPushButton* Button6;
+  QPushButton* Button7;
+};
+
+// The main window's colour, RGB (240, 251, 255).
+inline constexpr unsigned kForm1Colour = 0xF0FBFF;
+
+// Creates the controls on the client widget in their creation order, each at
+// its place and size with its caption, font, colour and hint, and chains the
+// tab order from Button2. The client widget takes the size the controls span.
+Form1Controls BuildForm1Controls(QWidget* client);
+
+}  // namespace sorbane

@@ -1,0 +1,97 @@
+#include "saisir.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "application.h"
+#include "window_keys.h"
+
+namespace sorbane {
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(280, 106);
+  // The system's button-face colour.
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->move(19, 11);
+  Label1->setTextFormat(Qt::PlainText);
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(19, 43, 241, 21);
+  Edit1->setMaxLength(std::numeric_limits<int>::max());
+
+  Button1 = new QPushButton(QStringLiteral("&Ok"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(65, 75, 72, 21);
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+  Button2 = new QPushButton(QStringLiteral("&Annuler"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(145, 75, 72, 21);
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+  setTabOrder(Edit1, Button1);
+  setTabOrder(Button1, Button2);
+}
+
+QString TForm2::Prompt(const QString& caption, const QString& prompt, const QString& default_text,
+                       int left, int top) {
+  if (TApplication::Instance().Terminated())
+    return default_text;
+  setWindowTitle(caption);
+  Label1->setText(prompt);
+  Label1->adjustSize();
+  move(left, top);
+  const int result = exec();
+  // The loop may also have been left because the program is ending.
+  hide();
+  return result == kOk ? Edit1->text() : default_text;
+}
+
+void TForm2::Button1Click() {
+  done(kOk);
+}
+
+void TForm2::Button2Click() {
+  done(kCancel);
+}
+
+void TForm2::reject() {
+  done(kCancel);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous())
+    FormShow();
+}
+
+void TForm2::FormShow() {
+  Edit1->setFocus();
+  Edit1->selectAll();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (IsCloseCommand(*event)) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace sorbane
