@@ -38,20 +38,11 @@ void Game::NewCombination() {
   s.Stopped = false;
   s.CombinationReady = true;
   view_.SetButton1ShowHint(false);
-  s.DrawCount = 0;
-  s.WinCount = 0;
-  view_.SetText(Field::Edit5, "");
-  view_.SetText(Field::Edit6, "");
-  view_.SetText(Field::Edit7, "");
-  view_.SetText(Field::Edit8, "");
+  ZeroCountersAndGains();
+  EmptyTexts({Field::Edit5, Field::Edit6, Field::Edit7, Field::Edit8});
   const std::string previous_text = view_.Text(Field::Edit3);
-  s.Gain = 0;
-  s.GainTotal = 0;
-  s.BestGain = 0;
-  view_.SetPictureVisible(Picture::Perdu, false);
-  view_.SetPictureVisible(Picture::Gagne, false);
-  view_.SetText(Field::Label4, "");
-  view_.SetText(Field::Label5, "");
+  HidePictures();
+  EmptyTexts({Field::Label4, Field::Label5});
   s.Combination.fill(0);
 
   int size;
@@ -61,8 +52,7 @@ void Game::NewCombination() {
     GiveUpCombination();  // an empty combination must not stay ready
     throw;
   }
-  view_.SetText(Field::Edit3, "");
-  view_.SetText(Field::Edit4, "");
+  EmptyTexts({Field::Edit3, Field::Edit4});
 
   if (s.CtrlAltFlag) {
     s.CtrlAltFlag = false;

@@ -33,18 +33,14 @@ Game::DrawEnd Game::DrawOnce() {
     return DrawEnd::Refused;
   }
   const int size = PlayableSize(TextToInt(view_.ComboBox1Text()));
-  view_.SetPictureVisible(Picture::Perdu, false);
-  view_.SetPictureVisible(Picture::Gagne, false);
+  HidePictures();
   int blue_matches = 0;
   int bonus_matches = 0;
-  view_.SetText(Field::Label4, "");
-  view_.SetText(Field::Label5, "");
+  EmptyTexts({Field::Label4, Field::Label5});
   s.BlueNumbers.fill(0);
   s.BonusNumbers.fill(0);
   unsigned char marks[29] = {};  // index 1 to 28
-  view_.SetText(Field::Edit1, "");
-  view_.SetText(Field::Edit2, "");
-  view_.SetText(Field::Edit6, "");
+  EmptyTexts({Field::Edit1, Field::Edit2, Field::Edit6});
 
   random_.SeedFromClock();
   for (auto& slot : s.BlueNumbers) {

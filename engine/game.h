@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "game_state.h"
@@ -55,7 +56,9 @@ class Game {
  private:
   enum class DrawEnd { Refused, Done, Overflow };
   DrawEnd DrawOnce();
-  void ClearCounters();
+  void EmptyTexts(std::initializer_list<Field> fields);
+  void HidePictures();
+  void ZeroCountersAndGains();
   void ShowMessage(const std::string& text);
   std::string Ask(const std::string& caption, const std::string& prompt,
                   const std::string& default_text);

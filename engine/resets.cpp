@@ -19,21 +19,30 @@ void Game::GiveUpCombination() {
   view_.SetButton1ShowHint(true);
 }
 
+void Game::EmptyTexts(std::initializer_list<Field> fields) {
+  for (Field field : fields)
+    view_.SetText(field, "");
+}
+
+void Game::HidePictures() {
+  view_.SetPictureVisible(Picture::Perdu, false);
+  view_.SetPictureVisible(Picture::Gagne, false);
+}
+
+void Game::ZeroCountersAndGains() {
+  state_.DrawCount = 0;
+  state_.WinCount = 0;
+  state_.Gain = 0;
+  state_.GainTotal = 0;
+  state_.BestGain = 0;
+}
+
 void Game::StartupReset() {
   GameState& s = state_;
   s.CombinationReady = false;
-  view_.SetPictureVisible(Picture::Perdu, false);
-  view_.SetPictureVisible(Picture::Gagne, false);
-  view_.SetText(Field::Label4, "");
-  view_.SetText(Field::Label5, "");
-  s.DrawCount = 0;
-  s.WinCount = 0;
-  view_.SetText(Field::Edit5, "");
-  view_.SetText(Field::Edit7, "");
-  view_.SetText(Field::Edit8, "");
-  s.Gain = 0;
-  s.GainTotal = 0;
-  s.BestGain = 0;
+  HidePictures();
+  EmptyTexts({Field::Label4, Field::Label5, Field::Edit5, Field::Edit7, Field::Edit8});
+  ZeroCountersAndGains();
   s.StopThreshold = kDefaultStopThreshold;
   s.SavedCombinationText.clear();
   s.Stopped = false;
@@ -44,22 +53,11 @@ void Game::StartupReset() {
 void Game::SizeChanged() {
   GameState& s = state_;
   s.CombinationReady = false;
-  view_.SetPictureVisible(Picture::Perdu, false);
-  view_.SetPictureVisible(Picture::Gagne, false);
-  view_.SetText(Field::Edit3, "");
-  view_.SetText(Field::Edit4, "");
-  view_.SetText(Field::Label4, "");
-  view_.SetText(Field::Label5, "");
+  HidePictures();
+  EmptyTexts({Field::Edit3, Field::Edit4, Field::Label4, Field::Label5});
   view_.SetButton1ShowHint(true);
-  s.DrawCount = 0;
-  s.WinCount = 0;
-  view_.SetText(Field::Edit5, "");
-  view_.SetText(Field::Edit6, "");
-  view_.SetText(Field::Edit7, "");
-  view_.SetText(Field::Edit8, "");
-  s.Gain = 0;
-  s.GainTotal = 0;
-  s.BestGain = 0;
+  EmptyTexts({Field::Edit5, Field::Edit6, Field::Edit7, Field::Edit8});
+  ZeroCountersAndGains();
   s.Stopped = false;
 
   // Keep the selector's text a size the game plays; text set here raises no change event.

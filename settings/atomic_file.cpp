@@ -1,5 +1,7 @@
 #include "atomic_file.h"
 
+#include "fd_read.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -93,21 +95,6 @@ bool ResolveTarget(const std::string& path, std::string& target) {
       link = (dir == "/" ? "" : dir) + "/" + link;
     }
     target = link;
-  }
-}
-
-bool ReadAll(int fd, std::string& out) {
-  out.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      out.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      return false;
-    }
   }
 }
 
@@ -208,7 +195,7 @@ bool UpdateFileAtomically(
         errno = EACCES;
         return false;
       }
-      if (!ReadAll(fd.get(), current)) {
+      if (!ReadAllFromFd(fd.get(), current)) {
         return false;
       }
     } else if (errno != ENOENT) {

@@ -1,5 +1,7 @@
 #include "private_profile.h"
 
+#include "fd_read.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,22 +167,8 @@ bool ReadFileBytes(const std::string& file_name, std::string& out) {
   struct stat st;
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
-    out.clear();
-    if (st.st_size > 0) {
-      out.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        out.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        ok = false;
-        break;
-      }
-    }
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    ok = ReadAllFromFd(fd, out);
   }
   ::close(fd);
   return ok;
