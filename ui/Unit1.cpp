@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -15,6 +16,9 @@
 
 #include "application.h"
 #include "error_box.h"
+#include "form1_components.h"
+#include "form1_placement.h"
+#include "form_storage.h"
 #include "help_launcher.h"
 #include "message_box.h"
 #include "outer_geometry.h"
@@ -45,6 +49,15 @@ QChar Accelerator(const QString& caption) {
   return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toUpper() : QChar();
 }
 
+// The settings storage's report of a failure: the error box, shown even once
+// the program is ending, since the save at the window's destruction always
+// comes after the end was asked for.
+void ShowSettingsFailure(const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, TApplication::Instance().Title(),
+                  ErrorBoxText(FromGame(message)), QMessageBox::Ok);
+  box.exec();
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -73,6 +86,11 @@ TForm1::TForm1(QWidget* parent)
   OnShow = [this] { FormShow(); };
   // Whatever takes over OnShow, OnCloseQuery or OnDestroy (the settings
   // storage) does it here, once the controls exist and before FormCreate.
+  placement_ = std::make_unique<Form1Placement>(*this);
+  components_ = std::make_unique<Form1Components>(*this);
+  FormStorage1 = std::make_unique<TFormStorage>(
+      *placement_, *components_, ShowSettingsFailure,
+      std::vector<std::string>(kForm1StoredProps.begin(), kForm1StoredProps.end()));
   Dispatch([this] { FormCreate(); });
 }
 
@@ -346,11 +364,15 @@ QPushButton* TForm1::DialogKeyButton(const QKeyEvent& event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous())
-    Dispatch([this] {
-      if (OnShow)
-        OnShow();
-    });
+  // Only the first showing: the window system shows the window again, for
+  // instance when it comes back from being minimised, and the settings must
+  // not be put back then.
+  if (event->spontaneous() || std::exchange(shown_, true))
+    return;
+  Dispatch([this] {
+    if (OnShow)
+      OnShow();
+  });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

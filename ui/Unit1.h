@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "display_fields.h"
@@ -9,32 +10,33 @@
 #include "frame_pacer.h"
 #include "game.h"
 #include "game_view.h"
+#include "placement_window.h"
 #include "system_clock.h"
 
 class QPushButton;
 
 namespace sorbane {
 
+class Form1Components;
+class Form1Placement;
 class OuterGeometry;
+class TFormStorage;
 
 // The main window: it shows every value of the game and carries every
 // command. Each handler runs one operation of the game, and the game writes
-// back through the GameView side of the window.
-class TForm1 : public QWidget, public GameView {
+// back through the GameView side of the window. Its settings storage puts
+// its placement and six of its values back when it is first shown.
+//
+// The window raises the events of FormEvents: OnShow before it first becomes
+// visible, OnCloseQuery (which may refuse the close by clearing can_close),
+// and OnDestroy once it is hidden, with every control still there. Whoever
+// takes one over keeps the handler it replaces and calls it itself.
+class TForm1 : public QWidget, public GameView, public FormEvents {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
-
-  // The window's show, close-request and destroy events. Whoever takes one
-  // over keeps the handler it replaces and calls it itself. OnShow runs
-  // before the window first becomes visible; OnCloseQuery may refuse the
-  // close by clearing can_close; OnDestroy runs once the window is hidden,
-  // with every control still there.
-  std::function<void()> OnShow;
-  std::function<void(bool& can_close)> OnCloseQuery;
-  std::function<void()> OnDestroy;
 
   void FormCreate();
   void FormShow();
@@ -101,6 +103,12 @@ class TForm1 : public QWidget, public GameView {
   QString button1_hint_;
   bool combo_set_by_program_ = false;
   bool ending_prompt_given_ = false;
+  bool shown_ = false;
+  // The settings storage FormStorage1 and what it reaches the window through.
+  // The storage, last, goes first and gives the events back.
+  std::unique_ptr<Form1Placement> placement_;
+  std::unique_ptr<Form1Components> components_;
+  std::unique_ptr<TFormStorage> FormStorage1;
 };
 
 // The program's main window.

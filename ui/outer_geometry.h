@@ -9,8 +9,9 @@ namespace sorbane {
 
 // Places a top-level window by its outer rectangle, frame included. The frame
 // belongs to the window manager: where the platform cannot tell it before the
-// window is mapped (X11), the client size is corrected once, at the window's
-// first exposure, when the frame has become known.
+// window is on the screen (X11), the client size and position are corrected
+// once, at the window's first exposure in the normal state, when the frame
+// has become known.
 class OuterGeometry : public QObject {
  public:
   explicit OuterGeometry(QWidget* window);

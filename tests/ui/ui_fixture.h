@@ -18,11 +18,18 @@
 
 namespace sorbane::testing {
 
-// The main window with the help launcher replaced by a counter.
+// The main window with the help launcher replaced by a counter, and a hook
+// that runs after each draw of a run, before the pending events are handled.
 class TestForm1 : public TForm1 {
  public:
   int help_calls = 0;
+  std::function<void()> after_each_draw;
   void ShowHelp() override { ++help_calls; }
+  void ProcessMessages() override {
+    if (after_each_draw)
+      after_each_draw();
+    TForm1::ProcessMessages();
+  }
 };
 
 // Runs the action on the next modal box, once it is open, from inside its loop.

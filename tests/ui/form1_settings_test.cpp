@@ -1,0 +1,165 @@
+// Form1's settings storage on the real window: what a run writes into the
+// settings file, what the next start puts back, and the failures.
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "program_runs.h"
+
+namespace sorbane::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Form1SettingsTest = ProgramRunTest;
+
+Lines FirstSaveLines(const std::string& visible) {
+  return {"[TForm1]",
+          "FormVersion=0",
+          "Flags=0",
+          "ShowCmd=1",
+          "PixelsPerInch=96",
+          "MinMaxPos(800x800)=-1,-1,-2,-2",
+          "MinMaxPos=-1,-1,-2,-2",
+          "NormPos(800x800)=675,171,1125,518",
+          "NormPos=675,171,1125,518",
+          "Visible=" + visible,
+          "Edit1_Text=",
+          "Edit2_Text=",
+          "Edit3_Text=",
+          "Edit4_Text=",
+          "ComboBox1_Text=7",
+          "CheckBox1_Checked=False"};
+}
+
+TEST_F(Form1SettingsTest, FirstStartWithoutAFileWritesEveryKeyInOrderAtTheEnd) {
+  const struct {
+    Ending ending;
+    const char* visible;
+  } kCases[] = {{Ending::kCloseBox, "0"}, {Ending::kButton5, "1"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.visible);
+    std::remove(FilePath().c_str());
+    Start();
+    EXPECT_EQ(form().frameGeometry(), QRect(675, 171, 450, 347));
+    EXPECT_FALSE(FileExists()) << "the start writes nothing";
+    End(c.ending);
+    EXPECT_EQ(FileLines(), FirstSaveLines(c.visible));
+    EXPECT_TRUE(Boxes().empty());
+  }
+}
+
+TEST_F(Form1SettingsTest, TheSixValuesComeBackBeforeFormShowWithoutAReadyCombination) {
+  Start();
+  c().CheckBox1->setChecked(true);  // no alert box after the draw
+  c().ComboBox1->setCurrentText(QStringLiteral("8"));
+  c().Button2->click();
+  c().Button1->click();
+  ASSERT_EQ(state().DrawCount, 1);
+  const QString edit1 = c().Edit1->text();
+  const QString edit2 = c().Edit2->text();
+  const QString edit3 = c().Edit3->text();
+  const QString edit4 = c().Edit4->text();
+  End(Ending::kCloseBox);
+  const Lines lines = FileLines();
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(Lines(lines.begin() + 10, lines.end()),
+            (Lines{"Edit1_Text=" + edit1.toStdString(), "Edit2_Text=" + edit2.toStdString(),
+                   "Edit3_Text=" + edit3.toStdString(), "Edit4_Text=" + edit4.toStdString(),
+                   "ComboBox1_Text=8", "CheckBox1_Checked=True"}));
+
+  Start();
+  EXPECT_EQ(c().Edit1->text(), edit1);
+  EXPECT_EQ(c().Edit2->text(), edit2);
+  // The size selector comes back after Edit3 and Edit4: had its change
+  // handler run, it would have emptied them.
+  EXPECT_EQ(c().Edit3->text(), edit3);
+  EXPECT_EQ(c().Edit4->text(), edit4);
+  EXPECT_EQ(c().ComboBox1->currentText(), "8");
+  EXPECT_TRUE(c().CheckBox1->isChecked());
+  EXPECT_EQ(state().SavedCombinationText, edit3.toStdString()) << "FormShow saw the restored text";
+  EXPECT_FALSE(state().CombinationReady);
+  EXPECT_EQ(state().DrawCount, 0);
+  EXPECT_FALSE(c().Button1->toolTip().isEmpty()) << "a combination is needed first";
+  End(Ending::kButton5);
+}
+
+TEST_F(Form1SettingsTest, ANegativeFormVersionRestoresNothingAndTheNextSaveRewritesIt) {
+  WriteLines({"[TForm1]", "FormVersion=-1", "ShowCmd=3", "NormPos=100,50,400,350",
+              "Edit1_Text=1 - 2", "ComboBox1_Text=9", "CheckBox1_Checked=True"});
+  Start();
+  EXPECT_EQ(form().frameGeometry(), QRect(675, 171, 450, 347));
+  EXPECT_FALSE(form().isMaximized());
+  EXPECT_TRUE(c().Edit1->text().isEmpty());
+  EXPECT_EQ(c().ComboBox1->currentText(), "7");
+  EXPECT_FALSE(c().CheckBox1->isChecked());
+  End(Ending::kCloseBox);
+  EXPECT_EQ(FileLines(),
+            (Lines{"[TForm1]", "FormVersion=0", "ShowCmd=1", "NormPos=675,171,1125,518",
+                   "Edit1_Text=", "ComboBox1_Text=7", "CheckBox1_Checked=False", "Flags=0",
+                   "PixelsPerInch=96", "MinMaxPos(800x800)=-1,-1,-2,-2", "MinMaxPos=-1,-1,-2,-2",
+                   "NormPos(800x800)=675,171,1125,518", "Visible=0",
+                   "Edit2_Text=", "Edit3_Text=", "Edit4_Text="}));
+}
+
+TEST_F(Form1SettingsTest, TheCheckBoxIsTickedByTrueInAnyCaseOnly) {
+  const struct {
+    const char* stored;
+    bool ticked;
+  } kCases[] = {{"TRUE", true}, {"yes", false}, {"1", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    WriteLines({"[TForm1]", std::string("CheckBox1_Checked=") + c.stored});
+    Start();
+    EXPECT_EQ(this->c().CheckBox1->isChecked(), c.ticked);
+    End(Ending::kButton5);
+  }
+}
+
+TEST_F(Form1SettingsTest, ASizeTextThatIsNoSizeComesBackAsItIsWithoutAMessage) {
+  WriteLines({"[TForm1]", "Edit3_Text=1 - 2 - 3 - 4 - 5 - 6 - 7", "ComboBox1_Text=x"});
+  Start();
+  QTest::qWait(10);
+  EXPECT_EQ(c().ComboBox1->currentText(), "x");
+  EXPECT_EQ(c().Edit3->text(), "1 - 2 - 3 - 4 - 5 - 6 - 7");
+  EXPECT_TRUE(Boxes().empty());
+  End(Ending::kCloseBox);
+  EXPECT_EQ(FileLines()[2], "ComboBox1_Text=x");
+}
+
+// Root may write into a read-only folder, but this settings file refuses a
+// file without write permission to everyone, root included.
+TEST_F(Form1SettingsTest, AFileThatCannotBeWrittenIsReportedAtEachSaveAndTheProgramEnds) {
+  const struct {
+    Ending ending;
+    std::size_t boxes;
+  } kCases[] = {{Ending::kCloseBox, 2}, {Ending::kButton5, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.boxes);
+    ::chmod(FilePath().c_str(), 0600);
+    WriteLines({"[TForm1]", "Edit1_Text=avant"});
+    ASSERT_EQ(::chmod(FilePath().c_str(), 0444), 0);
+    Start();
+    EXPECT_EQ(this->c().Edit1->text(), "avant");
+    this->c().Button2->click();
+    End(c.ending);
+    EXPECT_EQ(Boxes(), std::vector<QString>(
+                           c.boxes, QStringLiteral("Impossible d'écrire dans ./SorbaneV310.ini.")));
+    EXPECT_EQ(FileLines(), (Lines{"[TForm1]", "Edit1_Text=avant"}));
+  }
+}
+
+TEST_F(Form1SettingsTest, OnlyTheFirstShowingPutsTheSettingsBack) {
+  Start();
+  WriteLines({"[TForm1]", "Edit1_Text=1 - 2", "ShowCmd=3"});
+  form().showMinimized();
+  form().showNormal();
+  form().hide();
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  EXPECT_TRUE(c().Edit1->text().isEmpty());
+  EXPECT_FALSE(form().isMaximized());
+  End(Ending::kCloseBox);
+}
+
+}  // namespace
+}  // namespace sorbane::testing

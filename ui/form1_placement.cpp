@@ -1,0 +1,199 @@
+#include "form1_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+
+#include "Unit1.h"
+
+namespace sorbane {
+
+namespace {
+
+constexpr Qt::WindowStates kNotNormal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The sizing frame's thickness where the window system does not tell it: on
+// X11 the frame is known only once the window manager has framed the window,
+// which is after the restore that asks for it. 4 pixels is the usual
+// thickness of a sizing border at 96 pixels per inch.
+constexpr FrameSize kDefaultSizingFrame{4, 4};
+
+PlacementRect RectOf(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// A side of at most the largest size of a widget, however far apart the
+// stored edges are.
+int Side(std::int32_t low, std::int32_t high) {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{high} - low, QWIDGETSIZE_MAX));
+}
+
+QRect QRectOf(const PlacementRect& r) {
+  return {r.left, r.top, Side(r.left, r.right), Side(r.top, r.bottom)};
+}
+
+QScreen& PrimaryScreen() {
+  return *QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+Form1Placement::Form1Placement(TForm1& form) : form_(form) {
+  // Nothing set yet: no icon position, and the maximised position is set at
+  // every restore.
+  record_.min_position = {-1, -1};
+  record_.max_position = {-1, -1};
+  record_.normal_position = RectOf(form_.frameGeometry());
+  form_.installEventFilter(this);
+}
+
+std::string Form1Placement::ClassName() const {
+  const QString name = QString::fromLatin1(form_.metaObject()->className());
+  return name.section(QStringLiteral("::"), -1).toStdString();
+}
+
+FormEvents& Form1Placement::Events() {
+  return form_;
+}
+
+PlacementRecord Form1Placement::GetPlacement() const {
+  PlacementRecord placement = record_;
+  const Qt::WindowStates state = form_.windowState();
+  if (state & Qt::WindowMinimized)
+    placement.show_cmd = kShowMinimized;
+  else if (state & Qt::WindowMaximized)
+    placement.show_cmd = kShowMaximized;
+  else
+    placement.show_cmd = kShowNormal;
+  return placement;
+}
+
+void Form1Placement::SetPlacement(const PlacementRecord& placement) {
+  record_.flags = placement.flags;
+  record_.min_position = placement.min_position;
+  record_.max_position = placement.max_position;
+  const PlacementRect& normal = placement.normal_position;
+  if (normal.right <= normal.left || normal.bottom <= normal.top)
+    return;
+  record_.normal_position = normal;
+  // Moving a maximised or minimised window would undo its state, which may
+  // still be waiting for the window to be shown.
+  if (InNormalState())
+    PlaceAtNormalRect();
+  else
+    place_when_normal_ = true;
+}
+
+bool Form1Placement::IsVisible() const {
+  // The widget counts as visible as soon as it is being shown; its window
+  // only once it is on the screen.
+  const QWindow* window = form_.windowHandle();
+  return window != nullptr && window->isVisible();
+}
+
+bool Form1Placement::HandleAllocated() const {
+  return form_.testAttribute(Qt::WA_WState_Created);
+}
+
+BorderStyle Form1Placement::GetBorderStyle() const {
+  return BorderStyle::kSizeable;
+}
+
+WindowBounds Form1Placement::Bounds() const {
+  const QRect outer = form_.frameGeometry();
+  return {outer.left(), outer.top(), outer.width(), outer.height()};
+}
+
+void Form1Placement::SetWindowState(WindowState state) {
+  Qt::WindowStates states = form_.windowState() & ~kNotNormal;
+  if (state == WindowState::kMaximized)
+    states |= Qt::WindowMaximized;
+  else if (state == WindowState::kMinimized)
+    states |= Qt::WindowMinimized;
+  // A window that has never been shown in the normal state may come back
+  // from this state to wherever the window system puts it.
+  if (state != WindowState::kNormal && !IsVisible())
+    place_when_normal_ = true;
+  form_.setWindowState(states);
+}
+
+void Form1Placement::RecordNormalState() {
+  form_.setWindowState(form_.windowState() & ~kNotNormal);
+}
+
+void Form1Placement::Repaint() {
+  form_.repaint();
+}
+
+bool Form1Placement::IsMainWindow() const {
+  // Closing Form1 ends the program.
+  return true;
+}
+
+bool Form1Placement::IsApplicationMinimized() const {
+  // The application has no window of its own: it is minimised when its main
+  // window is.
+  return form_.isMinimized();
+}
+
+void Form1Placement::PostMinimizeApplication() {
+  // Runs once the show under way has ended, from the event loop.
+  QMetaObject::invokeMethod(
+      &form_, [this] { form_.showMinimized(); }, Qt::QueuedConnection);
+}
+
+int Form1Placement::ScreenWidth() const {
+  return PrimaryScreen().geometry().width();
+}
+
+int Form1Placement::ScreenHeight() const {
+  return PrimaryScreen().geometry().height();
+}
+
+int Form1Placement::PixelsPerInch() const {
+  return qRound(PrimaryScreen().logicalDotsPerInch());
+}
+
+FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
+  // Qt knows one frame only, the one around this window, whose border is the
+  // sizing one; the left and bottom sides are pure border, without a caption.
+  const QMargins frame = form_.windowHandle()->frameMargins();
+  if (frame.isNull())
+    return kDefaultSizingFrame;
+  return {frame.left(), frame.bottom()};
+}
+
+bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (IsVisible() && InNormalState())
+          record_.normal_position = RectOf(form_.frameGeometry());
+        break;
+      case QEvent::WindowStateChange:
+        if (place_when_normal_ && InNormalState()) {
+          place_when_normal_ = false;
+          PlaceAtNormalRect();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool Form1Placement::InNormalState() const {
+  return !(form_.windowState() & kNotNormal);
+}
+
+void Form1Placement::PlaceAtNormalRect() {
+  form_.SetOuterRect(QRectOf(record_.normal_position));
+}
+
+}  // namespace sorbane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+#include "placement_window.h"
+
+namespace sorbane {
+
+class TForm1;
+
+// Form1, the application and the screen as the settings storage sees them.
+//
+// Qt keeps no placement record, so this keeps one: the flags and the
+// minimised and maximised positions as they were last set, the show state
+// taken from the window's state, and the normal rectangle (the outer frame in
+// the normal state) followed through the window's moves and resizes while it
+// is visible in the normal state. That rectangle therefore survives
+// maximising, minimising and the hiding of the window as it is destroyed.
+class Form1Placement : public QObject, public PlacementWindow {
+ public:
+  explicit Form1Placement(TForm1& form);
+
+  std::string ClassName() const override;
+  FormEvents& Events() override;
+
+  PlacementRecord GetPlacement() const override;
+  // Takes the record's flags and positions; the window's state stays as it
+  // is, whatever the record's show state. A normal rectangle without width or
+  // height is not taken: the window keeps its place and size.
+  void SetPlacement(const PlacementRecord& placement) override;
+  bool IsVisible() const override;
+  bool HandleAllocated() const override;
+  BorderStyle GetBorderStyle() const override;
+  WindowBounds Bounds() const override;
+  void SetWindowState(WindowState state) override;
+  void RecordNormalState() override;
+  void Repaint() override;
+  bool IsMainWindow() const override;
+
+  bool IsApplicationMinimized() const override;
+  void PostMinimizeApplication() override;
+
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+  int PixelsPerInch() const override;
+  FrameSize SystemFrameSize(FrameKind kind) const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool InNormalState() const;
+  void PlaceAtNormalRect();
+
+  TForm1& form_;
+  PlacementRecord record_;
+  // Set while the window waits, maximised or minimised, for a first return
+  // to the normal state that the window system may not place right.
+  bool place_when_normal_ = false;
+};
+
+}  // namespace sorbane
