@@ -200,16 +200,27 @@ TEST(AtomicFile, OnlyRegularFilesAreReplaced) {
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "pipe"}));
 }
 
+// The super-user may write in any folder, so the writes are made by a child
+// process that has given up its rights (to the usual "nobody", 65534).
 TEST(AtomicFile, AFolderThatMayNotBeWrittenRefuses) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "the super-user may write in any folder";
-  }
   TempDir dir;
   const std::string file = dir.File("f.ini");
   WriteBytes(file, "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);  // the file itself may be written
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
-  EXPECT_FALSE(WriteFileAtomically(file, "new"));
-  EXPECT_FALSE(WriteFileAtomically(dir.File("other.ini"), "new"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(2);
+    const bool refused =
+        !WriteFileAtomically(file, "new") && !WriteFileAtomically(dir.File("other.ini"), "new");
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write went through; 2: could not give up rights";
   ::chmod(dir.Path().c_str(), 0755);
   EXPECT_EQ(ReadBytes(file), "old");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
