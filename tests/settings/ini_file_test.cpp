@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "settings_file_test.h"
 #include "test_files.h"
 
 namespace sorbane {
@@ -16,20 +17,7 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-// Runs a test in a temporary current directory and goes back afterwards.
-class InCurrentDirectory : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char buffer[4096];
-    ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-    saved_ = buffer;
-    ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(::chdir(saved_.c_str()), 0); }
-
-  TempDir dir_;
-  std::string saved_;
-};
+using InCurrentDirectory = testing::SettingsFileTest;
 
 TEST(IniFile, TheSettingsFileName) {
   EXPECT_STREQ(kSettingsFileName, "./SorbaneV310.ini");
