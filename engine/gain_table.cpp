@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "number_list.h"
+
 namespace sorbane {
 
 namespace {
@@ -68,14 +70,7 @@ const GainCell* LookUpGain(int size, int total_matches, int blue_matches) {
 }
 
 std::string GainText(std::int32_t gain) {
-  const std::string digits = std::to_string(gain);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0)
-      text += ' ';
-    text += digits[i];
-  }
-  return text;
+  return GroupedDigits(gain, " ");
 }
 
 }  // namespace sorbane

@@ -1,12 +1,11 @@
 #include "gain_text.h"
 
+#include "number_format.h"
+
 namespace sorbane::help {
 
 std::string GainHtml(const GainCell& cell) {
-  std::string amount;
-  for (char c : cell.text)
-    amount += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
-  amount += "&nbsp;&euro;";
+  const std::string amount = GroupedInteger(cell.gain) + "&nbsp;&euro;";
   return cell.RaisesAlert() ? "<b>" + amount + "</b>" : amount;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "number_list.h"
+
 namespace sorbane::help {
 
 namespace {
@@ -38,14 +40,7 @@ std::string ThreeDigitsText(double value) {
 }  // namespace
 
 std::string GroupedInteger(std::int64_t n) {
-  const std::string digits = std::to_string(n);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0)
-      text += "&nbsp;";
-    text += digits[i];
-  }
-  return text;
+  return GroupedDigits(n, "&nbsp;");
 }
 
 std::string PercentText(std::int64_t count, std::int64_t total) {

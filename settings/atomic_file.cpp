@@ -1,7 +1,5 @@
 #include "atomic_file.h"
 
-#include "fd_read.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+
+#include "fd_read.h"
 
 namespace sorbane {
 

@@ -1,5 +1,7 @@
 #include "form_storage.h"
 
+#include "ascii_text.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -23,16 +25,6 @@ std::string Trimmed(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
-}
-
 // The parts of an entry before and after its first ".", trimmed; empty when
 // the entry has no ".".
 std::string ComponentPart(const std::string& entry) {
@@ -48,7 +40,7 @@ std::string PropertyPart(const std::string& entry) {
 StoredComponent* FindComponent(const std::vector<StoredComponent*>& components,
                                const std::string& name) {
   for (StoredComponent* component : components) {
-    if (SameText(component->Name(), name))
+    if (SameTextIgnoringCase(component->Name(), name))
       return component;
   }
   return nullptr;
@@ -105,9 +97,10 @@ std::vector<TFormStorage::BoundProperty> TFormStorage::PrepareStoredProps() {
     const std::string property_name = PropertyPart(entry.text);
     entry.text = entry.component->Name() + "." + property_name;
     const std::vector<PublishedProperty> properties = entry.component->Properties();
-    const auto property = std::find_if(
-        properties.begin(), properties.end(),
-        [&property_name](const PublishedProperty& p) { return SameText(p.name, property_name); });
+    const auto property = std::find_if(properties.begin(), properties.end(),
+                                       [&property_name](const PublishedProperty& p) {
+                                         return SameTextIgnoringCase(p.name, property_name);
+                                       });
     if (property != properties.end())
       bound.push_back({entry.component, *property});
   }
@@ -143,9 +136,9 @@ void TFormStorage::RestoreStoredProps() {
             ReadSetting(KeyOf(component, bound.property), ValueText(component, bound.property)));
         if (bound.property.kind == PropertyKind::kText) {
           component.SetText(name, value);
-        } else if (SameText(value, "True")) {
+        } else if (SameTextIgnoringCase(value, "True")) {
           component.SetBoolean(name, true);
-        } else if (SameText(value, "False")) {
+        } else if (SameTextIgnoringCase(value, "False")) {
           component.SetBoolean(name, false);
         }
       } catch (const std::exception&) {

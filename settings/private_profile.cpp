@@ -1,7 +1,5 @@
 #include "private_profile.h"
 
-#include "fd_read.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +7,10 @@
 #include <cerrno>
 #include <string_view>
 
+#include "ascii_text.h"
 #include "atomic_file.h"
 #include "cp1252.h"
+#include "fd_read.h"
 
 namespace sorbane {
 
@@ -30,22 +30,6 @@ std::string_view TrimBlanks(std::string_view s) {
     --e;
   }
   return s.substr(b, e - b);
-}
-
-char AsciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 enum class LineKind { kOther, kComment, kHeader, kKey };
@@ -140,13 +124,13 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
       if (inside) {
         break;  // only the first section of that name is searched
       }
-      if (EqualsIgnoringCase(line.name, section)) {
+      if (SameTextIgnoringCase(line.name, section)) {
         inside = true;
         loc.section_found = true;
         loc.header = line;
       }
     } else if (inside && line.kind == LineKind::kKey) {
-      if (!loc.key_found && EqualsIgnoringCase(line.name, key)) {
+      if (!loc.key_found && SameTextIgnoringCase(line.name, key)) {
         loc.key_found = true;
         loc.key_line = line;
       }

@@ -145,7 +145,8 @@ void TFormPlacement::RestorePosition() {
     normal.right = WrappingSum(normal.left, bounds.width);
     normal.bottom = WrappingSum(normal.top, bounds.height);
   }
-  if (normal.right > normal.left)
+  // A rectangle without width or height is no place for a window.
+  if (normal.right > normal.left && normal.bottom > normal.top)
     window_.SetPlacement(placement);
 }
 

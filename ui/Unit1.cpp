@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -53,9 +52,7 @@ QChar Accelerator(const QString& caption) {
 // the program is ending, since the save at the window's destruction always
 // comes after the end was asked for.
 void ShowSettingsFailure(const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, TApplication::Instance().Title(),
-                  ErrorBoxText(FromGame(message)), QMessageBox::Ok);
-  box.exec();
+  ExecErrorBox(FromGame(message));
 }
 
 }  // namespace

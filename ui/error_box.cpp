@@ -12,12 +12,15 @@ QString ErrorBoxText(const QString& message) {
   return message;
 }
 
-void ShowErrorBox(const QString& message) {
-  TApplication& app = TApplication::Instance();
-  if (app.Terminated())
-    return;
-  QMessageBox box(QMessageBox::Critical, app.Title(), ErrorBoxText(message), QMessageBox::Ok);
+void ExecErrorBox(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, TApplication::Instance().Title(), ErrorBoxText(message),
+                  QMessageBox::Ok);
   box.exec();
+}
+
+void ShowErrorBox(const QString& message) {
+  if (!TApplication::Instance().Terminated())
+    ExecErrorBox(message);
 }
 
 }  // namespace sorbane

@@ -9,7 +9,11 @@ namespace sorbane {
 QString ErrorBoxText(const QString& message);
 
 // The standard message box with the application title, the error icon and the
-// message. Once the program is ending it closes at once.
+// message, shown until the user closes it.
+void ExecErrorBox(const QString& message);
+
+// The error box of a failure that escaped a handler. Once the program is
+// ending it closes at once.
 void ShowErrorBox(const QString& message);
 
 }  // namespace sorbane

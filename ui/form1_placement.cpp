@@ -76,10 +76,7 @@ void Form1Placement::SetPlacement(const PlacementRecord& placement) {
   record_.flags = placement.flags;
   record_.min_position = placement.min_position;
   record_.max_position = placement.max_position;
-  const PlacementRect& normal = placement.normal_position;
-  if (normal.right <= normal.left || normal.bottom <= normal.top)
-    return;
-  record_.normal_position = normal;
+  record_.normal_position = placement.normal_position;
   // Moving a maximised or minimised window would undo its state, which may
   // still be waiting for the window to be shown.
   if (InNormalState())

@@ -25,8 +25,7 @@ class Form1Placement : public QObject, public PlacementWindow {
 
   PlacementRecord GetPlacement() const override;
   // Takes the record's flags and positions; the window's state stays as it
-  // is, whatever the record's show state. A normal rectangle without width or
-  // height is not taken: the window keeps its place and size.
+  // is, whatever the record's show state.
   void SetPlacement(const PlacementRecord& placement) override;
   bool IsVisible() const override;
   bool HandleAllocated() const override;
