@@ -16,6 +16,10 @@ packages=(
   # rsvg-convert for the icon sizes, desktop-file-validate; xchm opens the help
   # through xdg-open, which needs file to tell a document's type.
   fp-utils librsvg2-bin desktop-file-utils xchm xdg-utils file
+  # The Debian package and its tests: dpkg-shlibdeps for the dependencies,
+  # lintian (with man for its manual page checks), appstreamcli, and openbox,
+  # xdotool and the X utilities to start the unpacked package from its menu entry.
+  dpkg-dev lintian man-db appstream openbox xdotool x11-utils
 )
 
 missing=()

@@ -1,11 +1,25 @@
 #include "help_launcher.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "help_path.h"
 
 namespace sorbane {
+
+namespace {
+
+// Every compiled help document begins with the signature "ITSF". Anything
+// else would go to whatever program the desktop maps to its type (a text
+// editor for a truncated or emptied file), not to a help viewer.
+bool IsCompiledHelp(const std::string& path) {
+  char signature[4] = {};
+  std::ifstream file(path, std::ios::binary);
+  return file.read(signature, sizeof signature) && std::string(signature, 4) == "ITSF";
+}
+
+}  // namespace
 
 void HelpLauncher::ShowHelp() const {
   const std::string path = HelpPathFor(program_path_());
@@ -16,7 +30,7 @@ void HelpLauncher::ShowHelp() const {
   }
   bool opened = false;
   try {
-    opened = open_(path);
+    opened = IsCompiledHelp(path) && open_(path);
   } catch (...) {
     opened = false;
   }

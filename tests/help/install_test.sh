@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a user would, and checks that
 # the program comes out as a desktop application: the program, its help
-# document beside it, a menu entry that desktop-file-validate accepts, and the
-# icon in every size of the hicolor theme.
+# document beside it, the command that links to it, a menu entry that
+# desktop-file-validate accepts and that starts the installed launcher, and
+# the icon in every size of the hicolor theme.
 # Arguments: cmake, the build folder, desktop-file-validate.
 set -euo pipefail
 cmake=$1
 build_dir=$2
 desktop_file_validate=$3
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# A blank in the prefix, as in a home folder named after its user.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/mon dossier"
 "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
 
 failures=0
@@ -19,20 +22,23 @@ fail() {
   failures=$((failures + 1))
 }
 
-[[ -x $prefix/bin/sorbane ]] || fail "bin/sorbane is missing or not executable"
+[[ -x $prefix/lib/sorbane/sorbane ]] || fail "lib/sorbane/sorbane is missing or not executable"
+[[ $(readlink "$prefix/games/sorbane") == ../lib/sorbane/sorbane ]] ||
+  fail "games/sorbane is not a relative link to the program"
 # Every compiled help document begins with the signature "ITSF".
-[[ $(head -c 4 "$prefix/bin/sorbane.chm" 2>/dev/null) == ITSF ]] ||
-  fail "bin/sorbane.chm is missing or is not a compiled help document"
+[[ $(head -c 4 "$prefix/lib/sorbane/sorbane.chm" 2>/dev/null) == ITSF ]] ||
+  fail "lib/sorbane/sorbane.chm is missing or is not a compiled help document"
 
-desktop=$prefix/share/applications/sorbane.desktop
+desktop=$prefix/share/applications/io.github.sorbane.Sorbane.desktop
 if [[ -f $desktop ]]; then
-  "$desktop_file_validate" "$desktop" || fail "sorbane.desktop does not validate"
-  # The entry starts the installed program and shows the installed icon.
-  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [[ -x $prefix/bin/$exec_name ]] || fail "Exec=$exec_name is not an installed program"
+  "$desktop_file_validate" "$desktop" || fail "the menu entry does not validate"
+  # The entry starts the launcher of this prefix and shows the installed icon.
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  [[ $exec_line == "\"$prefix/lib/sorbane/sorbane-menu\"" && -x $prefix/lib/sorbane/sorbane-menu ]] ||
+    fail "Exec=$exec_line is not the installed launcher"
   icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 else
-  fail "share/applications/sorbane.desktop is missing"
+  fail "share/applications/io.github.sorbane.Sorbane.desktop is missing"
   icon_name=sorbane
 fi
 

@@ -31,6 +31,9 @@ TEST(HelpPath, ReplacesOrAppendsTheExtensionOfTheFileNameOnly) {
     EXPECT_EQ(HelpPathFor(program), help) << program;
 }
 
+// The start of a compiled help document: its signature and format version.
+constexpr char kCompiledHelp[] = "ITSF\x03";
+
 // A program in a temporary folder, with or without its help document.
 struct Launcher : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("sorbane-help-" + std::to_string(::getpid()));
@@ -55,7 +58,7 @@ struct Launcher : ::testing::Test {
 };
 
 TEST_F(Launcher, OpensTheDocumentBesideTheProgram) {
-  std::ofstream(help) << "chm";
+  std::ofstream(help) << kCompiledHelp;
   Run(Succeeding());
   EXPECT_EQ(opened, std::vector<std::string>{help});
   EXPECT_TRUE(messages.empty());
@@ -70,10 +73,20 @@ TEST_F(Launcher, AMissingDocumentOrAFolderOfItsNameIsNotFound) {
 }
 
 TEST_F(Launcher, AFailureToOpenIsReported) {
-  std::ofstream(help) << "chm";
+  std::ofstream(help) << kCompiledHelp;
   Run([](const std::string&) { return false; });
   Run([](const std::string&) -> bool { throw std::runtime_error("no desktop"); });
   EXPECT_EQ(messages, std::vector<std::string>(2, "Impossible d'afficher le fichier " + help));
+}
+
+// A damaged document would reach a plain-text program, not a help viewer.
+TEST_F(Launcher, AFileThatIsNotACompiledHelpDocumentIsNotHandedToTheDesktop) {
+  for (const char* content : {"", "ITS", "<html>aide</html>", "itsf\x03"}) {
+    std::ofstream(help, std::ios::binary | std::ios::trunc) << content;
+    Run(Succeeding());
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(messages, std::vector<std::string>(4, "Impossible d'afficher le fichier " + help));
 }
 
 }  // namespace
