@@ -1,4 +1,6 @@
 // Sorbane: the program's start-up.
+#include <QGuiApplication>
+
 #include "Unit1.h"
 #include "application.h"
 #include "saisir.h"
@@ -6,6 +8,8 @@
 int main(int argc, char** argv) {
   sorbane::TApplication application(argc, argv);
   application.SetTitle(QStringLiteral("Sorbane et combinaisons"));
+  // Lets the desktop tie the window to its menu entry (name and icon).
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorbane.Sorbane"));
 
   sorbane::TForm1 form1;  // FormCreate runs as it is built
   sorbane::Form1 = &form1;

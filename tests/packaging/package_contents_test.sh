@@ -37,6 +37,12 @@ if grep -qE 'test|bench|fuzz|\.a$|\.h$' <<<"$listing"; then
   failures=$((failures + 1))
 fi
 
+# No maintainer script: dpkg alone installs the files, and removes every one
+# of them with the package.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')
+[[ $control == "control md5sums " ]] ||
+  { echo "FAIL: the control archive holds: $control" >&2; failures=$((failures + 1)); }
+
 # The manual page is the French page of section 6, readable by man.
 page=$(mktemp)
 trap 'rm -f "$page"' EXIT
