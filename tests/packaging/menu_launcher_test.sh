@@ -47,7 +47,8 @@ check "folder that cannot be made" "/proc refused" XDG_CONFIG_HOME="$scratch/a-f
 
 # The folder is made with the user's default permissions.
 rm -rf "$home/.config"
-(umask 077 && check "private umask" "$home/.config/sorbane saved")
+(umask 077 && check "private umask" "$home/.config/sorbane saved" && ((failures == 0))) ||
+  failures=$((failures + 1))
 [[ $(stat -c %a "$home/.config/sorbane") == 700 ]] ||
   { echo "FAIL: umask 077 made $(stat -c %a "$home/.config/sorbane")" >&2; failures=$((failures + 1)); }
 [[ ! -e $home/SorbaneV310.ini ]] ||

@@ -7,7 +7,9 @@
 #   - from a terminal, by its command name through PATH: the settings file
 #     stays in the terminal's folder, and F1 finds the help beside the
 #     program's real file, not beside the link;
-#   - from the build folder: F1 finds the help of the build.
+#   - from the build folder: F1 finds the help of the build;
+#   - from the menu when the settings folder cannot be made: the program
+#     starts, and at exit a box tells that the file could not be written.
 # A desktop session gives its programs a session bus and a runtime folder;
 # without them, the libraries would make up their own, in the home folder.
 # The desktop's opener is replaced by one that notes the file it is given.
@@ -39,13 +41,15 @@ fail() {
 }
 
 # start NAME FOLDER HOME KEYS -- COMMAND...: runs the command in FOLDER with
-# HOME, presses KEYS in its window, then Esc, and waits for it to end.
+# HOME, presses KEYS in its window, then Esc, and waits for it to end. With
+# EXIT_BOX=1, a message box must come up at exit; Enter closes it.
 start() {
   local name=$1 folder=$2 home=$3 keys=$4
   shift 5
   mkdir -p "$folder" "$home"
   rm -f "$scratch/opened"
-  (cd "$folder" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$fakebin:$PATH" "$@") &
+  (cd "$folder" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$fakebin:$PATH" \
+    ${CONFIG_HOME:+XDG_CONFIG_HOME=$CONFIG_HOME} "$@") &
   local pid=$! window
   if ! window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1); then
     kill "$pid" 2>/dev/null || true
@@ -55,6 +59,14 @@ start() {
   xdotool windowactivate --sync "$window"
   [[ -z $keys ]] || xdotool key --delay 200 $keys
   xdotool key Escape
+  if [[ ${EXIT_BOX:-0} == 1 ]]; then
+    local box
+    if box=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Sorbane et combinaisons$'); then
+      xdotool windowactivate --sync "$box" key Return
+    else
+      fail "$name: no message box at exit"
+    fi
+  fi
   for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -84,6 +96,15 @@ start menu "$home" "$home" "" -- "$root$exec_line"
 left=$(cd "$home" && find . -mindepth 1 | sort | tr '\n' ' ')
 [[ $left == "./.config ./.config/sorbane ./.config/sorbane/SorbaneV310.ini " ]] ||
   fail "menu: the home folder holds: $left"
+
+# From the menu, when the settings folder cannot be made (a file stands in its
+# way): the program still starts, and says at exit that it could not save.
+home=$scratch/unwritable-home
+mkdir -p "$home"
+: >"$home/not-a-folder"
+CONFIG_HOME=$home/not-a-folder EXIT_BOX=1 start unwritable "$home" "$home" "" -- "$root$exec_line"
+left=$(cd "$home" && find . -mindepth 1 | sort | tr '\n' ' ')
+[[ $left == "./not-a-folder " ]] || fail "unwritable: the home folder holds: $left"
 
 # From a terminal, through PATH and the link.
 home=$scratch/terminal-home
