@@ -5,6 +5,7 @@
 
 #include "form_placement.h"
 #include "position_text.h"
+#include "screen_fit.h"
 
 namespace sorbane {
 
@@ -145,9 +146,12 @@ void TFormPlacement::RestorePosition() {
     normal.right = WrappingSum(normal.left, bounds.width);
     normal.bottom = WrappingSum(normal.top, bounds.height);
   }
-  // A rectangle without width or height is no place for a window.
-  if (normal.right > normal.left && normal.bottom > normal.top)
+  // A rectangle without width or height is no place for a window; any other
+  // is brought onto the screens of this run.
+  if (normal.right > normal.left && normal.bottom > normal.top) {
+    normal = FitRectToScreens(normal, window_.ScreenAreas());
     window_.SetPlacement(placement);
+  }
 }
 
 void TFormPlacement::AdjustMaxPosition() {

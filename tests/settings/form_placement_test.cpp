@@ -208,6 +208,18 @@ TEST_F(FormPlacementTest, PositionFieldsAndTheirDefaults) {
   }
 }
 
+// The restore hands the stored rectangle to the screen rule before it applies
+// it; the state and the file's other keys are unaffected.
+TEST_F(FormPlacementTest, TheStoredRectangleIsBroughtOntoTheScreens) {
+  const Lines log = RestoreLog(
+      {"ShowCmd=3", "NormPos=-2147483648,-2147483648,2147483647,2147483647"}, [](FakeForm& form) {
+        form.screen_areas = {{0, 0, 1280, 984}};
+      });
+  EXPECT_EQ(log, (Lines{"SetPlacement show=0 flags=0 min=-1,-1 max=-1,-1 normal=0,0,1280,984",
+                        "SetWindowState maximized", "Repaint",
+                        "SetPlacement show=0 flags=0 min=-1,-1 max=-8,-9 normal=0,0,1280,984"}));
+}
+
 TEST_F(FormPlacementTest, APlacementSavedAtAnotherResolutionIsNotApplied) {
   const struct {
     const char* key;
