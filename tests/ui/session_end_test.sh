@@ -74,7 +74,9 @@ caught=0
 for _ in $(seq 10); do
   start
   kill -s TERM "$pid"
-  for _ in $(seq 2000); do
+  # Until a new file shows, or the program has ended on its own (a zombie
+  # until it is waited for).
+  while [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) =~ ^[RSD]$ ]]; do
     if compgen -G '.SorbaneV310.ini.tmp-*' >/dev/null; then
       caught=$((caught + 1))
       break
