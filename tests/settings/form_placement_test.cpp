@@ -306,8 +306,8 @@ TEST_F(FormPlacementTest, TheBorderStyleGivesTheSizeAndTheMaximisedPosition) {
                               " normal=" + c.normal);
   }
 
-  // A fixed size added to a left edge near the limit wraps below it, so
-  // nothing is applied.
+  // A fixed size added to a left edge near the limit has no room in 32 bits,
+  // so nothing is applied.
   const Lines log = RestoreLog({"NormPos=2147483600,0,2147483647,10"},
                                [](FakeForm& form) { form.border_style = BorderStyle::kSingle; });
   EXPECT_EQ(log[0], "SetWindowState normal");
