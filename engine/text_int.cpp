@@ -19,7 +19,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::int32_t TextToInt(const std::string& text) {
+bool TryTextToInt(const std::string& text, std::int32_t& result) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ')
@@ -34,17 +34,18 @@ std::int32_t TextToInt(const std::string& text) {
 
   if (hex_start <= n) {
     if (hex_start == n)
-      throw EConvertError(text);
+      return false;
     std::uint64_t value = 0;
     for (std::size_t j = hex_start; j < n; ++j) {
       const int d = HexDigit(text[j]);
       if (d < 0)
-        throw EConvertError(text);
+        return false;
       value = value * 16 + static_cast<std::uint64_t>(d);
       if (value > 0xFFFFFFFFu)
-        throw EConvertError(text);
+        return false;
     }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    result = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    return true;
   }
 
   bool negative = false;
@@ -53,19 +54,27 @@ std::int32_t TextToInt(const std::string& text) {
     ++i;
   }
   if (i == n)
-    throw EConvertError(text);
+    return false;
   const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
   std::uint64_t value = 0;
   for (; i < n; ++i) {
     const char c = text[i];
     if (c < '0' || c > '9')
-      throw EConvertError(text);
+      return false;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
     if (value > limit)
-      throw EConvertError(text);
+      return false;
   }
-  return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
-                  : static_cast<std::int32_t>(value);
+  result = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
+                    : static_cast<std::int32_t>(value);
+  return true;
+}
+
+std::int32_t TextToInt(const std::string& text) {
+  std::int32_t result = 0;
+  if (!TryTextToInt(text, result))
+    throw EConvertError(text);
+  return result;
 }
 
 std::string IntToText(std::int32_t value) {

@@ -17,6 +17,10 @@ class EConvertError : public std::runtime_error {
 // 32 bits, two's complement), running to the end of the text. Throws EConvertError.
 std::int32_t TextToInt(const std::string& text);
 
+// The same rule without an exception, for readers that take a default for
+// any text it refuses: true and the integer in result, or false.
+bool TryTextToInt(const std::string& text, std::int32_t& result);
+
 // Signed decimal text, no grouping.
 std::string IntToText(std::int32_t value);
 

@@ -7,6 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSORBANE_FUZZ=ON -DSORBANE_TESTS=OFF -DSORBANE_BENCH=OFF
+# Files that earlier builds of the INI fuzzer left in shared memory.
+rm -f /dev/shm/sorbane-ini-fuzz-*
 targets=$(cd "$root/tests/fuzz" && ls ./*_fuzzer.cpp | sed 's|^\./||; s|\.cpp$||')
 # shellcheck disable=SC2086
 cmake --build "$build_dir" -j 2 --target $targets

@@ -1,6 +1,8 @@
 #include "atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -9,6 +11,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "fd_read.h"
 
@@ -57,6 +62,25 @@ void SplitPath(const std::string& path, std::string& dir, std::string& base) {
   }
 }
 
+// The kernel's rule for links in shared folders (protected_symlinks): in a
+// folder that is both sticky and world-writable, such as /tmp, a link is
+// followed only when it belongs to the process or to the folder's owner.
+// Resolving links by hand must not bypass it, or another user's link would
+// lead the write to any file that the process may write.
+bool MayFollowLink(const std::string& link_path, const struct stat& link_st) {
+  if (link_st.st_uid == ::geteuid()) {
+    return true;
+  }
+  std::string dir, base;
+  SplitPath(link_path, dir, base);
+  struct stat dir_st;
+  if (::stat(dir.c_str(), &dir_st) != 0) {
+    return false;
+  }
+  const bool shared = (dir_st.st_mode & S_ISVTX) != 0 && (dir_st.st_mode & S_IWOTH) != 0;
+  return !shared || link_st.st_uid == dir_st.st_uid;
+}
+
 // Follows the path through symbolic links to the file that they name in the
 // end, which need not exist.
 bool ResolveTarget(const std::string& path, std::string& target) {
@@ -71,6 +95,10 @@ bool ResolveTarget(const std::string& path, std::string& target) {
     }
     if (hop == kMaxSymlinkHops) {
       errno = ELOOP;
+      return false;
+    }
+    if (!MayFollowLink(target, st)) {
+      errno = EACCES;
       return false;
     }
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256), '\0');
@@ -138,6 +166,122 @@ std::string RandomSuffix() {
   return s;
 }
 
+// Whether a process runs, and when it started: clock ticks after boot, field
+// 22 of /proc/<pid>/stat, or 0 where /proc does not tell. A zombie, which
+// writes no more, does not run.
+bool ProcessRuns(pid_t pid, unsigned long long& start_time) {
+  start_time = 0;
+  if (pid <= 0) {
+    return false;
+  }
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  if (in && std::getline(in, stat)) {
+    // The name, field 2, stands between parentheses and may hold anything.
+    const std::size_t paren = stat.rfind(')');
+    if (paren == std::string::npos) {
+      return false;
+    }
+    std::istringstream fields(stat.substr(paren + 1));
+    std::string state;
+    std::string field;
+    fields >> state;
+    for (int n = 4; n <= 22 && fields >> field; ++n) {
+    }
+    if (!fields || state == "Z" || state == "X") {
+      return false;
+    }
+    start_time = std::strtoull(field.c_str(), nullptr, 10);
+    return true;
+  }
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+bool AllOf(const std::string& s, bool (*accept)(char)) {
+  for (const char c : s) {
+    if (!accept(c)) {
+      return false;
+    }
+  }
+  return !s.empty();
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsNameChar(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the part of a new file's name after ".tmp-" tells a writer that
+// may still be at work. Names of earlier builds carry six random characters
+// only: they were written under the same folder lock, so whoever holds it
+// knows that their writer has gone.
+bool WriterMayRun(const std::string& tag) {
+  const std::size_t first = tag.find('-');
+  const std::size_t second = tag.find('-', first == std::string::npos ? first : first + 1);
+  if (first == std::string::npos || second == std::string::npos) {
+    return !(tag.size() == 6 && AllOf(tag, IsNameChar));
+  }
+  const std::string pid = tag.substr(0, first);
+  const std::string start = tag.substr(first + 1, second - first - 1);
+  const std::string random = tag.substr(second + 1);
+  if (!AllOf(pid, IsDigit) || !AllOf(start, IsDigit) || !AllOf(random, IsNameChar) ||
+      pid.size() > 9 || start.size() > 19) {
+    return true;  // not a name of ours
+  }
+  unsigned long long running_since = 0;
+  if (!ProcessRuns(static_cast<pid_t>(std::stol(pid)), running_since)) {
+    return false;
+  }
+  // The same number may since have gone to another process.
+  const unsigned long long started = std::stoull(start);
+  return started == 0 || running_since == 0 || started == running_since;
+}
+
+// Removes the new files for `base` that writers killed in the middle of a
+// replacement left in the folder. Called with the folder's lock held.
+void RemoveLeftNewFiles(int dir_fd, const std::string& base) {
+  const int fd = ::dup(dir_fd);
+  DIR* const dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (dir == nullptr) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    return;
+  }
+  const int saved = errno;
+  const std::string prefix = "." + base + ".tmp-";
+  while (const struct dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    struct stat st;
+    if (name.compare(0, prefix.size(), prefix) != 0 ||
+        ::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        WriterMayRun(name.substr(prefix.size()))) {
+      continue;
+    }
+    (void)::unlinkat(dir_fd, name.c_str(), 0);
+  }
+  ::closedir(dir);
+  errno = saved;
+}
+
+// "<pid>-<start time>" of this process, for the names of its new files;
+// worked out again in a child made by fork(), which is another writer.
+std::string WriterTag() {
+  static pid_t tagged = 0;
+  static std::string tag;
+  const pid_t pid = ::getpid();
+  if (pid != tagged) {
+    unsigned long long start_time = 0;
+    ProcessRuns(pid, start_time);
+    tag = std::to_string(pid) + "-" + std::to_string(start_time);
+    tagged = pid;
+  }
+  return tag;
+}
+
 // Takes flock(LOCK_EX) on the folder, when the folder can be opened.
 void LockFolder(const std::string& dir, FdGuard& dir_fd) {
   dir_fd.Reset(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -170,6 +314,9 @@ bool UpdateFileAtomically(
 
   FdGuard dir_fd;  // holds the folder's lock until the end
   LockFolder(dir, dir_fd);
+  if (dir_fd.get() >= 0) {
+    RemoveLeftNewFiles(dir_fd.get(), base);
+  }
 
   // The old file: contents, mode and owner.
   bool exists = false;
@@ -177,7 +324,9 @@ bool UpdateFileAtomically(
   std::string current;
   {
     // O_NONBLOCK: opening a pipe must not wait for a writer.
-    FdGuard fd(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // O_NOFOLLOW: a link put in place of the file since it was resolved
+    // refuses.
+    FdGuard fd(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     if (fd.get() >= 0) {
       exists = true;
       if (::fstat(fd.get(), &old_st) != 0) {
@@ -206,7 +355,9 @@ bool UpdateFileAtomically(
   const std::string contents = make_contents(exists ? &current : nullptr);
 
   // The new file beside the old one.
-  const std::string prefix = (dir == "/" ? "" : dir) + "/." + base + ".tmp-";
+  // The name tells its writer, so that the next writer can remove it if this
+  // one is killed before the rename.
+  const std::string prefix = (dir == "/" ? "" : dir) + "/." + base + ".tmp-" + WriterTag() + "-";
   std::string temp;
   FdGuard out;
   for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {

@@ -7,9 +7,10 @@ namespace sorbane {
 
 // Replaces a file's contents so that the file on disk is always either the old
 // file or the new one, never a mixture or a truncated file: the new contents go
-// to a new file beside the old one ("." + name + ".tmp-" + six random
-// characters, in the same folder), which is flushed to disk (fsync) and then
-// renamed over the old one; the folder is flushed after the rename.
+// to a new file beside the old one ("." + name + ".tmp-" + the writer's process
+// id and start time + six random characters, in the same folder), which is
+// flushed to disk (fsync) and then renamed over the old one; the folder is
+// flushed after the rename.
 //
 // What the replacement keeps:
 // - A file without write permission refuses: the update fails when access()
@@ -23,14 +24,23 @@ namespace sorbane {
 // - A path that is a symbolic link (or a chain of them) is followed, and the
 //   link's final target is replaced; the link itself is left as it is. A link
 //   whose target does not exist creates that target.
+// - Links are followed only where the kernel's protected_symlinks rule would
+//   follow them: a link in a sticky world-writable folder (such as /tmp) must
+//   belong to the process or to the folder's owner, else the update refuses
+//   (EACCES) and nothing is written.
 // - Only a regular file (or a missing one) is replaced; a folder, a device or a
 //   pipe at that path refuses.
 // Limits, inherent in replacing by rename: the new file must be creatable in
 // the target's folder, so a writable file in a folder that may not be written
 // refuses; other hard links to the old file keep the old contents; extended
-// attributes and ACLs beyond the mode bits are not copied; and a new file left
-// behind by a crash between its creation and the rename stays beside the old
-// one (the old file is intact).
+// attributes and ACLs beyond the mode bits are not copied.
+//
+// A writer killed between the creation of its new file and the rename leaves
+// that file beside the old one (the old file is intact). The next update in
+// that folder removes it: under the folder's lock, every new file of the same
+// name whose writer no longer runs (by process id and start time, so that a
+// reused id does not keep it) goes, and so do the new files of earlier builds,
+// whose names tell no writer.
 //
 // Writers that go through UpdateFileAtomically serialise on an advisory lock
 // (flock) of the target's folder, so that the read of the old contents, the

@@ -122,11 +122,8 @@ std::int32_t TFormPlacement::ReadIntSetting(const std::string& key, std::int32_t
   std::string text = ReadSetting(key, "");
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
     text.replace(0, 2, "$");
-  try {
-    return TextToInt(text);
-  } catch (const EConvertError&) {
-    return default_value;
-  }
+  std::int32_t value = 0;
+  return TryTextToInt(text, value) ? value : default_value;
 }
 
 void TFormPlacement::WriteIntSetting(const std::string& key, std::int32_t value) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sorbane {
 
@@ -105,6 +106,8 @@ class PlacementWindow {
   virtual int ScreenHeight() const = 0;
   // The screen's logical resolution.
   virtual int PixelsPerInch() const = 0;
+  // The available area (the screen less its panels) of every screen.
+  virtual std::vector<WindowBounds> ScreenAreas() const = 0;
   virtual FrameSize SystemFrameSize(FrameKind kind) const = 0;
 };
 

@@ -32,11 +32,8 @@ std::int32_t PositionField(const std::vector<std::string>& fields, std::size_t n
                            std::int32_t default_value) {
   if (n >= fields.size())
     return default_value;
-  try {
-    return TextToInt(fields[n]);
-  } catch (const EConvertError&) {
-    return default_value;
-  }
+  std::int32_t value = 0;
+  return TryTextToInt(fields[n], value) ? value : default_value;
 }
 
 std::string PositionText(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {

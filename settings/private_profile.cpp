@@ -189,15 +189,21 @@ bool HasOuterBlank(std::string_view s) {
 
 std::string ReadProfileString(const std::string& section, const std::string& key,
                               const std::string& default_value, const std::string& file_name) {
+  std::string text;
+  return ReadProfileText(ReadFileBytes(file_name, text) ? &text : nullptr, section, key,
+                         default_value);
+}
+
+std::string ReadProfileText(const std::string* text, const std::string& section,
+                            const std::string& key, const std::string& default_value) {
   bool section_exact = false;
   bool key_exact = false;
   const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
   const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
-  std::string text;
-  if (!section_exact || !key_exact || !ReadFileBytes(file_name, text)) {
+  if (!section_exact || !key_exact || text == nullptr) {
     return DefaultResult(default_value);
   }
-  const Location loc = Locate(text, section_bytes, key_bytes);
+  const Location loc = Locate(*text, section_bytes, key_bytes);
   if (!loc.key_found) {
     return DefaultResult(default_value);
   }
@@ -211,6 +217,20 @@ std::string ReadProfileString(const std::string& section, const std::string& key
 
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& file_name) {
+  // Refused names and values are found before the file is touched.
+  std::string checked;
+  if (!WriteProfileText(nullptr, section, key, value, checked)) {
+    return false;
+  }
+  return UpdateFileAtomically(file_name, [&](const std::string* current) {
+    std::string out;
+    WriteProfileText(current, section, key, value, out);
+    return out;
+  });
+}
+
+bool WriteProfileText(const std::string* text_or_null, const std::string& section,
+                      const std::string& key, const std::string& value, std::string& out) {
   bool section_exact = false;
   bool key_exact = false;
   const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
@@ -226,48 +246,46 @@ bool WriteProfileString(const std::string& section, const std::string& key,
   }
 
   static constexpr std::string_view kCrLf = "\r\n";
-  return UpdateFileAtomically(file_name, [&](const std::string* current) {
-    const std::string_view text = current != nullptr ? std::string_view(*current) : "";
-    const Location loc = Locate(text, section_bytes, key_bytes);
-    std::string out;
-    out.reserve(text.size() + section_bytes.size() + key_bytes.size() + value_bytes.size() + 8);
-    if (loc.key_found) {
-      // The key's line, in its place and spelling, with the new value.
-      out.append(text.substr(0, loc.key_line.begin));
-      out.append(loc.key_line.name);
-      out += '=';
-      out.append(value_bytes);
-      out.append(kCrLf);
-      out.append(text.substr(loc.key_line.end));
-    } else if (loc.section_found) {
-      // A new key right after the section's last key line, or its header.
-      const Line& after = loc.has_key_lines ? loc.last_key_line : loc.header;
-      out.append(text.substr(0, after.end));
-      if (after.end == after.content_end) {
-        out.append(kCrLf);  // that line was the last one and had no line end
-      }
-      out.append(key_bytes);
-      out += '=';
-      out.append(value_bytes);
-      out.append(kCrLf);
-      out.append(text.substr(after.end));
-    } else {
-      // A new section at the end of the file, no blank line before it.
-      out.append(text);
-      if (!text.empty() && text.back() != '\r' && text.back() != '\n') {
-        out.append(kCrLf);
-      }
-      out += '[';
-      out.append(section_bytes);
-      out += ']';
-      out.append(kCrLf);
-      out.append(key_bytes);
-      out += '=';
-      out.append(value_bytes);
+  const std::string_view text = text_or_null != nullptr ? std::string_view(*text_or_null) : "";
+  const Location loc = Locate(text, section_bytes, key_bytes);
+  out.clear();
+  out.reserve(text.size() + section_bytes.size() + key_bytes.size() + value_bytes.size() + 8);
+  if (loc.key_found) {
+    // The key's line, in its place and spelling, with the new value.
+    out.append(text.substr(0, loc.key_line.begin));
+    out.append(loc.key_line.name);
+    out += '=';
+    out.append(value_bytes);
+    out.append(kCrLf);
+    out.append(text.substr(loc.key_line.end));
+  } else if (loc.section_found) {
+    // A new key right after the section's last key line, or its header.
+    const Line& after = loc.has_key_lines ? loc.last_key_line : loc.header;
+    out.append(text.substr(0, after.end));
+    if (after.end == after.content_end) {
+      out.append(kCrLf);  // that line was the last one and had no line end
+    }
+    out.append(key_bytes);
+    out += '=';
+    out.append(value_bytes);
+    out.append(kCrLf);
+    out.append(text.substr(after.end));
+  } else {
+    // A new section at the end of the file, no blank line before it.
+    out.append(text);
+    if (!text.empty() && text.back() != '\r' && text.back() != '\n') {
       out.append(kCrLf);
     }
-    return out;
-  });
+    out += '[';
+    out.append(section_bytes);
+    out += ']';
+    out.append(kCrLf);
+    out.append(key_bytes);
+    out += '=';
+    out.append(value_bytes);
+    out.append(kCrLf);
+  }
+  return true;
 }
 
 }  // namespace sorbane

@@ -72,4 +72,13 @@ std::string ReadProfileString(const std::string& section, const std::string& key
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& file_name);
 
+// The two functions above on a file's bytes in memory (nullptr: no file).
+// ReadProfileText gives what ReadProfileString gives for that file;
+// WriteProfileText sets `out` to the file that WriteProfileString would write
+// and returns true, or returns false (errno EINVAL) for what it refuses.
+std::string ReadProfileText(const std::string* text, const std::string& section,
+                            const std::string& key, const std::string& default_value);
+bool WriteProfileText(const std::string* text, const std::string& section, const std::string& key,
+                      const std::string& value, std::string& out);
+
 }  // namespace sorbane

@@ -2,18 +2,25 @@
 // "MinMaxPos", "NormPos" and "Visible".
 
 #include <cstdint>
+#include <limits>
 
 #include "form_placement.h"
 #include "position_text.h"
+#include "screen_fit.h"
 
 namespace sorbane {
 
 namespace {
 
-// 32-bit sum that wraps like the placement record's own arithmetic, so that a
-// position near the limits read from the file cannot overflow.
-std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+// The far edge of a side that starts at `start`, or false when it would lie
+// beyond the 32-bit range of a placement record.
+bool FarEdge(std::int32_t start, int size, std::int32_t& edge) {
+  const std::int64_t sum = std::int64_t{start} + size;
+  if (sum < std::numeric_limits<std::int32_t>::min() ||
+      sum > std::numeric_limits<std::int32_t>::max())
+    return false;
+  edge = static_cast<std::int32_t>(sum);
+  return true;
 }
 
 WindowState StateOfShowCmd(std::int32_t show_cmd) {
@@ -129,8 +136,8 @@ void TFormPlacement::RestorePosition() {
     const std::vector<std::string> fields = PositionFields(text);
     normal.left = PositionField(fields, 0, bounds.left);
     normal.top = PositionField(fields, 1, bounds.top);
-    normal.right = PositionField(fields, 2, WrappingSum(bounds.left, bounds.width));
-    normal.bottom = PositionField(fields, 3, WrappingSum(bounds.top, bounds.height));
+    normal.right = PositionField(fields, 2, bounds.left + bounds.width);
+    normal.bottom = PositionField(fields, 3, bounds.top + bounds.height);
   }
 
   // No scaling: a placement saved at another resolution is not used at all.
@@ -140,14 +147,17 @@ void TFormPlacement::RestorePosition() {
   if (!found)
     return;
 
-  // A window that the user cannot size keeps its size.
-  if (!IsSizeable(window_.GetBorderStyle())) {
-    normal.right = WrappingSum(normal.left, bounds.width);
-    normal.bottom = WrappingSum(normal.top, bounds.height);
-  }
-  // A rectangle without width or height is no place for a window.
-  if (normal.right > normal.left && normal.bottom > normal.top)
+  // A window that the user cannot size keeps its size; where that size has no
+  // room beyond the stored position, nothing is applied.
+  if (!IsSizeable(window_.GetBorderStyle()) && (!FarEdge(normal.left, bounds.width, normal.right) ||
+                                                !FarEdge(normal.top, bounds.height, normal.bottom)))
+    return;
+  // A rectangle without width or height is no place for a window; any other
+  // is brought onto the screens of this run.
+  if (normal.right > normal.left && normal.bottom > normal.top) {
+    normal = FitRectToScreens(normal, window_.ScreenAreas());
     window_.SetPlacement(placement);
+  }
 }
 
 void TFormPlacement::AdjustMaxPosition() {

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "saisir.h"
+#include "session_end.h"
 
 int main(int argc, char** argv) {
   sorbane::TApplication application(argc, argv);
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   sorbane::Form1 = &form1;
   sorbane::TForm2 form2;  // hidden until a Prompt
   sorbane::Form2 = &form2;
+  // The end of the session closes the window as its close box does.
+  sorbane::SessionEnd session_end([&form1] { form1.close(); }, [&form1] { form1.CloseQuery(); });
 
   form1.show();  // the settings storage's OnShow, then FormShow
   return application.exec();

@@ -372,9 +372,7 @@ void TForm1::showEvent(QShowEvent* event) {
   });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-  // The window stays until the loop returns: a run going on ends first.
-  event->ignore();
+bool TForm1::CloseQuery() {
   bool close_allowed = false;
   Dispatch([&] {
     bool can_close = true;
@@ -382,7 +380,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
       OnCloseQuery(can_close);
     close_allowed = can_close;
   });
-  if (close_allowed)
+  return close_allowed;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // The window stays until the loop returns: a run going on ends first.
+  event->ignore();
+  if (CloseQuery())
     TApplication::Instance().Terminate();
 }
 

@@ -59,6 +59,10 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
   const Form1Controls& Controls() const { return controls_; }
   const GameState& State() const { return game_.State(); }
 
+  // Asks the window whether it may close, as a close request does (the
+  // settings storage saves), without closing it.
+  bool CloseQuery();
+
   // Moves and sizes the window by its outer rectangle, frame included.
   void SetOuterRect(const QRect& rect);
 

@@ -155,6 +155,15 @@ int Form1Placement::PixelsPerInch() const {
   return qRound(PrimaryScreen().logicalDotsPerInch());
 }
 
+std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
+  std::vector<WindowBounds> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.left(), area.top(), area.width(), area.height()});
+  }
+  return areas;
+}
+
 FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
   // Qt knows one frame only, the one around this window, whose border is the
   // sizing one; the left and bottom sides are pure border, without a caption.

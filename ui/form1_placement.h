@@ -42,6 +42,7 @@ class Form1Placement : public QObject, public PlacementWindow {
   int ScreenWidth() const override;
   int ScreenHeight() const override;
   int PixelsPerInch() const override;
+  std::vector<WindowBounds> ScreenAreas() const override;
   FrameSize SystemFrameSize(FrameKind kind) const override;
 
  protected:

@@ -1,13 +1,12 @@
 // Any file bytes read without a crash; a key written then read gives its value
 // back (blanks trimmed, one enclosing pair of quotes removed), and every other
 // line of the file stays as it was. Input: key, value, then the file's bytes.
+// The file is worked on in memory, as the file functions do between their
+// read and their atomic replacement.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ using namespace sorbane;
 void Check(bool ok) {
   if (!ok)
     std::abort();
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Lines without their ends; CR LF, LF and CR all end a line.
@@ -61,11 +55,6 @@ std::string Expected(const std::string& value) {
              : v;
 }
 
-const std::string& FilePath() {
-  static const std::string path = "/dev/shm/sorbane-ini-fuzz-" + std::to_string(::getpid());
-  return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,19 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string key = input.ConsumeRandomLengthString(16);
   const std::string value = input.ConsumeRandomLengthString(64);
   const std::string before = input.ConsumeRemainingBytesAsString();
-  const std::string& path = FilePath();
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
 
-  ReadProfileString(section, key, "défaut ", path);  // any bytes read without a crash
-  if (!WriteProfileString(section, key, value, path)) {
-    Check(Slurp(path) == before);  // a refused write changes nothing
+  ReadProfileText(&before, section, key, "défaut ");  // any bytes read without a crash
+  std::string after;
+  if (!WriteProfileText(&before, section, key, value, after))
     return 0;
-  }
-  Check(ReadProfileString(section, key, "", path) == Expected(value));
+  Check(ReadProfileText(&after, section, key, "") == Expected(value));
 
   // Between the common head and tail of the two files: at most the key's old
   // line before, and its new line (with its section's header) after.
-  const std::vector<std::string> a = Lines(before), b = Lines(Slurp(path));
+  const std::vector<std::string> a = Lines(before), b = Lines(after);
   std::size_t head = 0;
   while (head < a.size() && head < b.size() && a[head] == b[head])
     ++head;

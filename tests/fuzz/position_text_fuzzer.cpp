@@ -1,11 +1,14 @@
 // The fields of a stored position: never a crash, fields hold no separator,
 // together they are the text without its separators, and each reads as an
-// integer or as its default.
+// integer or as its default. Stored values come back with at most 2047
+// characters, so longer inputs are cut there.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "position_text.h"
+#include "private_profile.h"
 #include "text_int.h"
 
 namespace {
@@ -18,7 +21,8 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string text(reinterpret_cast<const char*>(data),
+                         std::min(size, sorbane::kMaxProfileValueLength));
   const auto fields = sorbane::PositionFields(text);
   std::string joined, stripped;
   for (const std::string& field : fields) {
@@ -35,11 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(value == -7);
       continue;
     }
-    try {
-      Check(value == sorbane::TextToInt(fields[n]));
-    } catch (const sorbane::EConvertError&) {
-      Check(value == -7);
-    }
+    std::int32_t read = 0;
+    Check(value == (sorbane::TryTextToInt(fields[n], read) ? read : -7));
   }
   return 0;
 }

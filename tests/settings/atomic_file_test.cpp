@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -291,6 +294,179 @@ TEST(AtomicFile, ConcurrentWritersLoseNoKey) {
   const std::string shared = ReadProfileString("TForm1", "Shared", "", file);
   EXPECT_EQ(shared.substr(shared.find('_')), "_" + std::to_string(kKeys - 1));
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"SorbaneV310.ini"});
+}
+
+}  // namespace
+}  // namespace sorbane
+
+namespace sorbane {
+namespace {
+
+// Runs `work` in a child process that has given up root's rights (to the
+// usual "nobody", 65534) and returns its exit status: 0 when work() held.
+int AsNobody(const std::function<bool()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+      ::_exit(2);
+    ::_exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+// A link planted in a shared folder by another user (12345) must not lead
+// the write elsewhere; links of the writer or of the folder's owner, and
+// links in folders that are not shared, are followed as before.
+TEST(AtomicFile, LinksInASharedFolderAreFollowedAsTheKernelWould) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs the right to plant a link as another user";
+  const struct {
+    const char* name;
+    mode_t folder_mode;
+    uid_t link_owner;
+    bool dangling;
+    bool followed;
+  } kCases[] = {
+      {"another user's link in a sticky world-writable folder", 01777, 12345, false, false},
+      {"another user's dangling link there", 01777, 12345, true, false},
+      {"the writer's own link there", 01777, 65534, false, true},
+      {"the folder owner's link there", 01777, 0, false, true},
+      {"another user's link in a folder that is not sticky", 0777, 12345, false, true},
+      {"another user's link in a sticky folder that is not world-writable", 01775, 12345, false,
+       true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    const std::string victim = dir.File("victim");
+    if (!c.dangling) {
+      WriteBytes(victim, "secret\n");
+      ASSERT_EQ(::chmod(victim.c_str(), 0666), 0);
+    }
+    const std::string shared = dir.File("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 0, 65534), 0);  // nobody may write a 0775 folder
+    const std::string link = shared + "/SorbaneV310.ini";
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner, c.link_owner), 0);
+
+    const int status =
+        AsNobody([&] { return WriteProfileString("TForm1", "Edit3_Text", "1 2 3", link); });
+    EXPECT_EQ(status, c.followed ? 0 : 1);
+    EXPECT_TRUE(IsSymlink(link));
+    if (c.followed) {
+      EXPECT_EQ(ReadProfileString("TForm1", "Edit3_Text", "", victim), "1 2 3");
+    } else if (c.dangling) {
+      EXPECT_FALSE(Exists(victim));
+    } else {
+      EXPECT_EQ(ReadBytes(victim), "secret\n");
+    }
+  }
+}
+
+std::vector<std::string> NewFilesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const std::string& name : dir.Names())
+    if (name.find(".tmp-") != std::string::npos)
+      names.push_back(name);
+  return names;
+}
+
+// Writers killed while their new file is being written leave it behind; the
+// next write in the folder removes every one, and the file is whole.
+TEST(AtomicFile, NewFilesOfKilledWritersGoAtTheNextWrite) {
+  TempDir dir;
+  const std::string file = dir.File("SorbaneV310.ini");
+  const std::string big(512 * 1024, 'x');
+  ASSERT_TRUE(WriteProfileString("TForm1", "Big", big, file));
+  int left = 0;
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int n = 0;; ++n)
+        WriteProfileString("TForm1", "Big", big + std::to_string(n), file);
+    }
+    // Kill it as soon as a new file of its own shows.
+    const std::string own = ".tmp-" + std::to_string(child) + "-";
+    bool seen = false;
+    for (int i = 0; i < 20000 && !seen; ++i) {
+      for (const std::string& name : NewFilesIn(dir))
+        seen = seen || name.find(own) != std::string::npos;
+      if (!seen)
+        ::usleep(100);
+    }
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    left = static_cast<int>(NewFilesIn(dir).size());
+  }
+  EXPECT_GT(left, 0) << "no writer was caught in the middle of a write";
+
+  ASSERT_TRUE(WriteProfileString("TForm1", "Edit3_Text", "1 2 3", file));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"SorbaneV310.ini"});
+  const std::string bytes = ReadBytes(file);
+  const std::size_t at = bytes.find("Big=" + big);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(bytes.substr(0, at), "[TForm1]\r\n");
+  EXPECT_NE(bytes.find("\r\nEdit3_Text=1 2 3\r\n"), std::string::npos);
+}
+
+// When the process named by a new file started, in clock ticks after boot.
+std::string StartTimeOf(pid_t pid) {
+  const std::string stat = ReadBytes("/proc/" + std::to_string(pid) + "/stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int n = 3; n <= 22; ++n)
+    fields >> field;
+  return field;
+}
+
+// Only new files whose writer has gone are removed: a running writer keeps
+// its file, and so do names that are not the writer's.
+TEST(AtomicFile, ANewFileOfARunningWriterIsKept) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  const pid_t sleeper = ::fork();
+  ASSERT_GE(sleeper, 0);
+  if (sleeper == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0)
+    ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+
+  const std::string running = std::to_string(sleeper) + "-" + StartTimeOf(sleeper);
+  const std::vector<std::string> kept = {
+      ".f.ini.tmp-" + running + "-abc123",                     // its writer still runs
+      ".f.ini.tmp-notours",                                    // not a name of ours
+      ".other.ini.tmp-" + std::to_string(gone) + "-1-abc123",  // another file's
+  };
+  const std::vector<std::string> removed = {
+      ".f.ini.tmp-" + std::to_string(gone) + "-" + StartTimeOf(::getpid()) + "-abc123",
+      // The same process id, since gone to another process.
+      ".f.ini.tmp-" + std::to_string(sleeper) + "-1-abc123",
+      ".f.ini.tmp-Ab3dE9",  // an earlier build's name
+  };
+  for (const auto* names : {&kept, &removed})
+    for (const std::string& name : *names)
+      WriteBytes(dir.File(name), "partial");
+
+  ASSERT_TRUE(WriteFileAtomically(file, "new"));
+  ::kill(sleeper, SIGKILL);
+  ::waitpid(sleeper, nullptr, 0);
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("f.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
 }
 
 }  // namespace

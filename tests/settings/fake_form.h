@@ -101,6 +101,8 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
   int screen_width = 1280;
   int screen_height = 1024;
   int pixels_per_inch = 96;
+  // No screen known: a restored rectangle is applied as stored.
+  std::vector<WindowBounds> screen_areas;
   std::map<FrameKind, FrameSize> frames{{FrameKind::kThinBorder, {1, 2}},
                                         {FrameKind::kSizingFrame, {8, 9}},
                                         {FrameKind::kDialogFrame, {3, 4}}};
@@ -146,6 +148,7 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
   int ScreenWidth() const override { return screen_width; }
   int ScreenHeight() const override { return screen_height; }
   int PixelsPerInch() const override { return pixels_per_inch; }
+  std::vector<WindowBounds> ScreenAreas() const override { return screen_areas; }
   FrameSize SystemFrameSize(FrameKind kind) const override { return frames.at(kind); }
 
   std::vector<StoredComponent*> Components() const override { return components; }

@@ -208,6 +208,18 @@ TEST_F(FormPlacementTest, PositionFieldsAndTheirDefaults) {
   }
 }
 
+// The restore hands the stored rectangle to the screen rule before it applies
+// it; the state and the file's other keys are unaffected.
+TEST_F(FormPlacementTest, TheStoredRectangleIsBroughtOntoTheScreens) {
+  const Lines log = RestoreLog(
+      {"ShowCmd=3", "NormPos=-2147483648,-2147483648,2147483647,2147483647"}, [](FakeForm& form) {
+        form.screen_areas = {{0, 0, 1280, 984}};
+      });
+  EXPECT_EQ(log, (Lines{"SetPlacement show=0 flags=0 min=-1,-1 max=-1,-1 normal=0,0,1280,984",
+                        "SetWindowState maximized", "Repaint",
+                        "SetPlacement show=0 flags=0 min=-1,-1 max=-8,-9 normal=0,0,1280,984"}));
+}
+
 TEST_F(FormPlacementTest, APlacementSavedAtAnotherResolutionIsNotApplied) {
   const struct {
     const char* key;
@@ -294,8 +306,8 @@ TEST_F(FormPlacementTest, TheBorderStyleGivesTheSizeAndTheMaximisedPosition) {
                               " normal=" + c.normal);
   }
 
-  // A fixed size added to a left edge near the limit wraps below it, so
-  // nothing is applied.
+  // A fixed size added to a left edge near the limit has no room in 32 bits,
+  // so nothing is applied.
   const Lines log = RestoreLog({"NormPos=2147483600,0,2147483647,10"},
                                [](FakeForm& form) { form.border_style = BorderStyle::kSingle; });
   EXPECT_EQ(log[0], "SetWindowState normal");

@@ -1,4 +1,5 @@
 // Form1's place, size and state from one run to the next, on the real window.
+#include "private_profile.h"
 #include "program_runs.h"
 
 namespace sorbane::testing {
@@ -38,8 +39,9 @@ TEST_F(Form1PlacementTest, StoredPositionsAreReadByTheRules) {
   } kCases[] = {
       {"commas", {"NormPos=100,50,400,350"}, QRect(100, 50, 300, 300)},
       {"blanks for commas", {"NormPos=100 50  400 350"}, QRect(100, 50, 300, 300)},
-      // The designed right and bottom edges, 675 + 450 and 171 + 347.
-      {"right and bottom missing", {"NormPos=100,50"}, QRect(100, 50, 1025, 468)},
+      // The designed right and bottom edges, 675 + 450 and 171 + 347: wider
+      // than the 800-pixel screen, so as wide as the screen.
+      {"right and bottom missing", {"NormPos=100,50"}, QRect(0, 50, 800, 468)},
       {"a bad field", {"NormPos=100,x,400,350"}, QRect(100, 171, 300, 179)},
       {"right equal to left", {"NormPos=100,50,100,350"}, kDesigned},
       // A window without height would show nothing but its frame.
@@ -68,14 +70,33 @@ TEST_F(Form1PlacementTest, StoredPositionsAreReadByTheRules) {
   }
 }
 
-TEST_F(Form1PlacementTest, APlacementOffTheScreenIsAppliedAsStored) {
-  WriteLines({"[TForm1]", "NormPos=-3000,-2000,-2700,-1700"});
-  Start();
-  // The offscreen platform shifts the frame of a window that is on no screen
-  // by its thickness; what matters is that the window is not brought back.
-  EXPECT_EQ(form().frameGeometry().size(), QSize(300, 300));
-  EXPECT_LT(form().frameGeometry().right(), -2000);
-  EXPECT_LT(form().frameGeometry().bottom(), -1000);
+// Rectangles that would make a window too large to draw, or put it where the
+// user cannot reach it, are brought onto the 800 x 800 screen; the next save
+// writes what the window got, so the file heals itself.
+TEST_F(Form1PlacementTest, HostileRectanglesAreBroughtOntoTheScreen) {
+  const struct {
+    const char* stored;
+    QRect frame;
+  } kCases[] = {
+      {"0,0,100000,100000", QRect(0, 0, 800, 800)},
+      {"-2147483648,-2147483648,2147483647,2147483647", QRect(0, 0, 800, 800)},
+      {"5000,5000,5450,5347", QRect(350, 453, 450, 347)},
+      {"-3000,100,-2550,447", QRect(0, 100, 450, 347)},
+      {"0,0,800,800", QRect(0, 0, 800, 800)},
+      {"-100,100,350,447", QRect(-100, 100, 450, 347)},  // mostly on the screen: kept
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    WriteLines({"[TForm1]", std::string("NormPos=") + c.stored});
+    Start();
+    EXPECT_EQ(form().frameGeometry(), c.frame);
+    End(Ending::kCloseBox);
+    const QRect& f = c.frame;
+    EXPECT_EQ(ReadProfileString("TForm1", "NormPos", "", FilePath()),
+              std::to_string(f.left()) + "," + std::to_string(f.top()) + "," +
+                  std::to_string(f.left() + f.width()) + "," +
+                  std::to_string(f.top() + f.height()));
+  }
 }
 
 TEST_F(Form1PlacementTest, TheStoredShowCommandGivesTheState) {
@@ -150,7 +171,9 @@ TEST_F(Form1PlacementTest, EndedMinimisedItComesBackMinimised) {
   EXPECT_TRUE(WaitUntil([this] { return form().isMinimized(); }));
   form().showNormal();
   EXPECT_TRUE(WaitUntil([this] { return !form().isMinimized(); }));
-  EXPECT_EQ(form().frameGeometry(), kDesigned);
+  // The designed place lies mostly off the 800-pixel screen: the restored
+  // rectangle is moved onto it.
+  EXPECT_EQ(form().frameGeometry(), QRect(350, 171, 450, 347));
 }
 
 TEST_F(Form1PlacementTest, FlagsAndTheMinimisedPositionArePassedBackTheMaximisedOneIsAdjusted) {
