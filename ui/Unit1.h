@@ -11,6 +11,7 @@
 #include "game.h"
 #include "game_view.h"
 #include "placement_window.h"
+#include "statistics_menu.h"
 #include "system_clock.h"
 
 class QPushButton;
@@ -81,6 +82,7 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -99,6 +101,8 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
   Form1Controls controls_;
   DisplayFields display_;
   FramePacer frame_;
+  // The background menu and the statistics window it opens.
+  StatisticsMenu statistics_;
   OuterGeometry* outer_;
   QString button1_hint_;
   bool combo_set_by_program_ = false;
