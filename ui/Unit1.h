@@ -59,6 +59,7 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
 
   const Form1Controls& Controls() const { return controls_; }
   const GameState& State() const { return game_.State(); }
+  const OutcomeCounts& Outcomes() const { return game_.Outcomes(); }
 
   // Moves and sizes the window by its outer rectangle, frame included.
   void SetOuterRect(const QRect& rect);
