@@ -16,6 +16,9 @@ packages=(
   # rsvg-convert for the icon sizes, desktop-file-validate; xchm opens the help
   # through xdg-open, which needs file to tell a document's type.
   fp-utils librsvg2-bin desktop-file-utils xchm xdg-utils file
+  # Tests under a window manager: openbox, and xdotool and xprop (x11-utils)
+  # to drive and read the windows from outside.
+  openbox xdotool x11-utils
 )
 
 missing=()
