@@ -82,6 +82,19 @@ DrawStatistics ComputeStatistics(const OutcomeCounts& counts) {
   return st;
 }
 
+std::string LuckSentence(const DrawStatistics& statistics) {
+  const double deviation = statistics.gain_sum_deviation;
+  if (deviation >= 2)
+    return "Série chanceuse : les gains dépassent nettement la somme attendue.";
+  if (deviation >= 1)
+    return "Série un peu chanceuse : les gains dépassent la somme attendue.";
+  if (deviation > -1)
+    return "Série dans la moyenne : les gains sont proches de la somme attendue.";
+  if (deviation > -2)
+    return "Série un peu malchanceuse : les gains restent sous la somme attendue.";
+  return "Série malchanceuse : les gains restent nettement sous la somme attendue.";
+}
+
 std::string UnusualWinRateSentence(const DrawStatistics& statistics) {
   const double deviation = statistics.win_rate_deviation;
   if (deviation > kUnusualDeviation)

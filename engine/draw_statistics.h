@@ -49,6 +49,10 @@ struct DrawStatistics {
 // The figures of the counted draws; meaningful once at least one draw is counted.
 DrawStatistics ComputeStatistics(const OutcomeCounts& counts);
 
+// How lucky the counted draws were, in one plain sentence, from the distance
+// of the sum of gains to the expected sum.
+std::string LuckSentence(const DrawStatistics& statistics);
+
 // Beyond this many standard deviations, the observed win rate is not luck.
 inline constexpr double kUnusualDeviation = 4.0;
 

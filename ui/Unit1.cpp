@@ -263,12 +263,14 @@ void TForm1::SetPromptEdit1Text(const std::string& text) {
 
 void TForm1::ShowMessageAt(const std::string& text, int x, int y) {
   display_.Flush();
+  statistics_.Refresh();
   sorbane::ShowMessageAt(AsLines(text), x, y);
 }
 
 std::string TForm1::Prompt(const std::string& caption, const std::string& prompt,
                            const std::string& default_text, int left, int top) {
   display_.Flush();
+  statistics_.Refresh();
   if (TApplication::Instance().Terminated()) {
     // The first box of an event gives its default text; asking again could
     // only bring back what was just refused, so a later one gives the empty
@@ -286,7 +288,7 @@ void TForm1::ProcessMessages() {
   // follow at the display's rate.
   if (frame_.Due()) {
     display_.Flush();
-    statistics_.Refresh();
+    statistics_.RefreshInRun();
   }
   QCoreApplication::processEvents();
 }

@@ -75,7 +75,9 @@ void OutcomeChart::paintEvent(QPaintEvent*) {
   const QFontMetrics fm = fontMetrics();
   const LogScale scale(counts_);
 
-  const int axis_width = fm.horizontalAdvance(DecadeText(scale.low)) + 12;
+  int axis_width = 0;
+  for (int d = scale.low; d <= scale.high; ++d)
+    axis_width = std::max(axis_width, fm.horizontalAdvance(DecadeText(d)) + 12);
   const int legend_height = fm.height() + 8;
   const QRect plot(axis_width, legend_height + 4, width() - axis_width - 10,
                    height() - legend_height - 2 * fm.height() - 14);

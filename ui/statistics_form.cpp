@@ -1,5 +1,6 @@
 #include "statistics_form.h"
 
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,9 +19,11 @@ namespace sorbane {
 
 namespace {
 
-const char* const kCaptions[] = {"Combinaison :",   "Tirages gagnants :",      "Taux de gain :",
-                                 "Écart du taux :", "Gain moyen par tirage :", "Cumul des gains :"};
-enum Row { kCombination, kWins, kRate, kRateDeviation, kMeanGain, kGainSum };
+// The rows of figures, in their order.
+const char* const kCaptions[] = {
+    "Bilan :",         "Combinaison :",           "Tirages gagnants :", "Taux de gain :",
+    "Écart du taux :", "Gain moyen par tirage :", "Cumul des gains :"};
+enum Row { kLuck, kCombination, kWins, kRate, kRateDeviation, kMeanGain, kGainSum };
 
 QLabel* NewFigure(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -66,17 +69,20 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
   figures_layout_->setContentsMargins(0, 0, 0, 0);
   for (const char* caption : kCaptions) {
     QLabel* value = NewFigure(figures_);
+    value->setWordWrap(true);
     auto* label = new QLabel(QString::fromUtf8(caption), figures_);
     label->setBuddy(value);
     figures_layout_->addRow(label, value);
   }
   layout->addWidget(figures_);
+  QLabel* luck = Figure(QStringLiteral("Bilan :"));
+  QFont bold = luck->font();
+  bold.setBold(true);
+  luck->setFont(bold);
 
   sentence_ = new QLabel(this);
   sentence_->setWordWrap(true);
   sentence_->setFocusPolicy(Qt::StrongFocus);
-  QFont bold = sentence_->font();
-  bold.setBold(true);
   sentence_->setFont(bold);
   QPalette red = sentence_->palette();
   red.setColor(QPalette::WindowText, QColor(160, 0, 0));
@@ -92,12 +98,13 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
                                      QStringLiteral("Bonus"), QStringLiteral("Tirages observés"),
                                      QStringLiteral("Tirages attendus"), QStringLiteral("Gain")});
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setMinimumHeight(200);
+  table_->setMinimumHeight(160);
   layout->addWidget(table_, 2);
 
-  resize(620, 720);
+  resize(620, 640);
   Refresh();
 }
 
@@ -116,6 +123,8 @@ void TStatisticsForm::Refresh() {
   const bool ready = game_.State().CombinationReady;
   if (shown_ready_ == ready && shown_counts_ == counts)
     return;
+  QElapsedTimer clock;
+  clock.start();
   shown_ready_ = ready;
   shown_counts_ = counts;
   if (!ready && counts.Draws() == 0) {
@@ -129,6 +138,7 @@ void TStatisticsForm::Refresh() {
   } else {
     ShowFigures();
   }
+  refresh_cost_ns_ = clock.nsecsElapsed();
 }
 
 void TStatisticsForm::ShowNotice(const QString& text) {
@@ -146,6 +156,7 @@ void TStatisticsForm::ShowFigures() {
   const auto figure = [this](Row row) {
     return qobject_cast<QLabel*>(figures_layout_->itemAt(row, QFormLayout::FieldRole)->widget());
   };
+  SetText(figure(kLuck), FromGame(LuckSentence(st)));
   SetText(figure(kCombination), QStringLiteral("%1 numéros joués, %2 tirage%3 depuis la dernière "
                                                "remise à zéro des compteurs")
                                     .arg(st.size)
@@ -191,6 +202,17 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
     SetCell(table_, row, 5,
             wins ? FromGame(GainText(line.gain)) + QChar(0x00A0) + QChar(0x20AC) : none);
   }
+}
+
+bool TStatisticsForm::event(QEvent* event) {
+  if (event->type() != QEvent::UpdateRequest)
+    return QWidget::event(event);
+  // The window's painting, which follows each refresh.
+  QElapsedTimer clock;
+  clock.start();
+  const bool handled = QWidget::event(event);
+  refresh_cost_ns_ += clock.nsecsElapsed();
+  return handled;
 }
 
 void TStatisticsForm::keyPressEvent(QKeyEvent* event) {

@@ -26,6 +26,8 @@ class TStatisticsForm : public QWidget {
 
   // Shows the game's current figures; does nothing when they have not changed.
   void Refresh();
+  // What the latest refresh cost, its painting included, in nanoseconds.
+  qint64 RefreshCost() const { return refresh_cost_ns_; }
 
   QLabel* Notice() const { return notice_; }
   QLabel* Sentence() const { return sentence_; }
@@ -35,6 +37,7 @@ class TStatisticsForm : public QWidget {
   QLabel* Figure(const QString& caption) const;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -45,6 +48,7 @@ class TStatisticsForm : public QWidget {
   const Game& game_;
   std::optional<OutcomeCounts> shown_counts_;
   std::optional<bool> shown_ready_;
+  qint64 refresh_cost_ns_ = 0;
   QLabel* notice_;
   QWidget* figures_;
   QFormLayout* figures_layout_;

@@ -53,6 +53,10 @@ void StatisticsMenu::Offer(QContextMenuEvent* event) {
 void StatisticsMenu::ShowStatistics() {
   if (!window_) {
     window_ = new TStatisticsForm(game_, form_);
+    if (const QScreen* screen = form_->screen()) {
+      const int room = screen->availableGeometry().height() - 60;  // the frame's title too
+      window_->resize(window_->width(), std::min(window_->height(), std::max(room, 300)));
+    }
     window_->move(PlaceBeside(*form_, window_->size()));
   }
   window_->show();
@@ -61,8 +65,19 @@ void StatisticsMenu::ShowStatistics() {
 }
 
 void StatisticsMenu::Refresh() {
-  if (window_ && window_->isVisible())
-    window_->Refresh();
+  if (!window_ || !window_->isVisible())
+    return;
+  window_->Refresh();
+  since_refresh_.start();
+}
+
+void StatisticsMenu::RefreshInRun() {
+  // At most a twentieth of the run's time goes to the window.
+  constexpr qint64 kShare = 20;
+  if (window_ && since_refresh_.isValid() &&
+      since_refresh_.nsecsElapsed() < kShare * window_->RefreshCost())
+    return;
+  Refresh();
 }
 
 }  // namespace sorbane

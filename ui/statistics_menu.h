@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "statistics_form.h"
@@ -30,6 +31,10 @@ class StatisticsMenu {
 
   // Brings the open statistics window up to date with the game.
   void Refresh();
+  // The same during a run, once a frame of the display: a window that is slow
+  // to refresh and paint waits longer, so that it takes a small share of the
+  // run's time whatever the display.
+  void RefreshInRun();
 
   QMenu* Menu() const { return menu_; }
   TStatisticsForm* Window() const { return window_; }
@@ -39,6 +44,7 @@ class StatisticsMenu {
   QWidget* form_;
   QMenu* menu_;
   QPointer<TStatisticsForm> window_;
+  QElapsedTimer since_refresh_;
 };
 
 }  // namespace sorbane

@@ -161,6 +161,25 @@ TEST(DrawStatistics, FiguresOfAKnownStream) {
   EXPECT_EQ(st.good_numbers[7].observed, 1);
 }
 
+TEST(DrawStatistics, LuckSentenceFollowsTheSumOfGainsAgainstTheExpectedSum) {
+  const struct {
+    double deviation;
+    const char* start;
+  } cases[] = {
+      {2.0, "Série chanceuse"},
+      {1.5, "Série un peu chanceuse"},
+      {0.9, "Série dans la moyenne"},
+      {-0.9, "Série dans la moyenne"},
+      {-1.0, "Série un peu malchanceuse"},
+      {-2.0, "Série malchanceuse"},
+  };
+  for (const auto& c : cases) {
+    DrawStatistics st;
+    st.gain_sum_deviation = c.deviation;
+    EXPECT_EQ(LuckSentence(st).rfind(c.start, 0), 0u) << c.deviation << ": " << LuckSentence(st);
+  }
+}
+
 // Win rate of a run of draws along one random stream; the rigged stream plays
 // every third winning draw twice.
 DrawStatistics StreamOf(int draws, bool rigged) {

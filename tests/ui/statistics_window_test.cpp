@@ -125,6 +125,7 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
                 .arg(PercentText(state().WinCount / 1000.0), PercentText(211.0 / 345)));
   EXPECT_TRUE(FigureText("Cumul des gains :")
                   .startsWith(EurosText(state().GainTotal, 0) + QStringLiteral(" pour ")));
+  EXPECT_EQ(FigureText("Bilan :"), QString::fromStdString(LuckSentence(st)));
   EXPECT_EQ(Window()->Sentence()->isVisible(), !UnusualWinRateSentence(st).empty());
 
   // The table: one line per losing number of good numbers and per cell of the
