@@ -90,6 +90,9 @@ int Measure(int argc, char** argv, bool statistics) {
   const Form1Controls& c = form1.Controls();
   c.CheckBox1->setChecked(true);  // no alert box stops the run
   c.Button2->click();
+  // One draw first, so that an open statistics window shows figures, as it
+  // does for all but the first draw of a combination.
+  c.Button1->click();
   if (statistics && !OpenStatistics(form1)) {
     std::fprintf(stderr, "the statistics window did not open\n");
     return 1;
@@ -102,8 +105,9 @@ int Measure(int argc, char** argv, bool statistics) {
   const double seconds = total.nsecsElapsed() / 1e9;
 
   std::vector<qint64> gaps = form1.gaps_ns;
-  if (form1.State().DrawCount != kDraws || gaps.empty()) {
-    std::fprintf(stderr, "the run made %d draws instead of %d\n", form1.State().DrawCount, kDraws);
+  if (form1.State().DrawCount != kDraws + 1 || gaps.empty()) {
+    std::fprintf(stderr, "the run made %d draws instead of %d\n", form1.State().DrawCount - 1,
+                 kDraws);
     return 1;
   }
   std::sort(gaps.begin(), gaps.end());

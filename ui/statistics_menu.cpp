@@ -72,8 +72,8 @@ void StatisticsMenu::Refresh() {
 }
 
 void StatisticsMenu::RefreshInRun() {
-  // At most a twentieth of the run's time goes to the window.
-  constexpr qint64 kShare = 20;
+  // At most a fortieth of the run's time goes to the window.
+  constexpr qint64 kShare = 40;
   if (window_ && since_refresh_.isValid() &&
       since_refresh_.nsecsElapsed() < kShare * window_->RefreshCost())
     return;
