@@ -61,6 +61,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   notice_ = new QLabel(this);
   notice_->setWordWrap(true);
+  notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notice_->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(notice_);
 
