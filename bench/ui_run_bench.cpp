@@ -1,10 +1,13 @@
 // Speed of a run of 100 000 draws in the real main window: microseconds per
 // draw, frames painted, and the longest time between two processings of
 // pending events. With no argument it measures on the offscreen platform and
-// then, when Xvfb is installed, on an X server of its own.
+// then, when Xvfb is installed, on an X server of its own; each without and
+// then with the statistics window open.
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -52,7 +55,26 @@ class MeasuredForm1 : public TForm1 {
   qint64 last_ns_ = -1;
 };
 
-int Measure(int argc, char** argv) {
+// Opens the statistics window from the main window's background menu.
+bool OpenStatistics(TForm1& form1) {
+  const QPoint background(420, 305);
+  QWidget* target = form1.childAt(background);
+  if (!target)
+    return false;
+  QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(&form1, background),
+                          form1.mapToGlobal(background));
+  QApplication::sendEvent(target, &event);
+  auto* menu = form1.findChild<QMenu*>(QStringLiteral("BackgroundMenu"));
+  if (!menu || menu->actions().isEmpty())
+    return false;
+  menu->actions().first()->trigger();
+  menu->hide();
+  // The window is shown and painted before the run, as a player opens it first.
+  auto* window = form1.findChild<QWidget*>(QStringLiteral("StatisticsForm"));
+  return window && QTest::qWaitForWindowExposed(window) && (QTest::qWait(200), true);
+}
+
+int Measure(int argc, char** argv, bool statistics) {
   TApplication application(argc, argv);
   application.SetTitle(QStringLiteral("Sorbane et combinaisons"));
   MeasuredForm1 form1;
@@ -68,6 +90,13 @@ int Measure(int argc, char** argv) {
   const Form1Controls& c = form1.Controls();
   c.CheckBox1->setChecked(true);  // no alert box stops the run
   c.Button2->click();
+  // One draw first, so that an open statistics window shows figures, as it
+  // does for all but the first draw of a combination.
+  c.Button1->click();
+  if (statistics && !OpenStatistics(form1)) {
+    std::fprintf(stderr, "the statistics window did not open\n");
+    return 1;
+  }
   QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
   form1.frames = 0;
   QElapsedTimer total;
@@ -76,21 +105,23 @@ int Measure(int argc, char** argv) {
   const double seconds = total.nsecsElapsed() / 1e9;
 
   std::vector<qint64> gaps = form1.gaps_ns;
-  if (form1.State().DrawCount != kDraws || gaps.empty()) {
-    std::fprintf(stderr, "the run made %d draws instead of %d\n", form1.State().DrawCount, kDraws);
+  if (form1.State().DrawCount != kDraws + 1 || gaps.empty()) {
+    std::fprintf(stderr, "the run made %d draws instead of %d\n", form1.State().DrawCount - 1,
+                 kDraws);
     return 1;
   }
   std::sort(gaps.begin(), gaps.end());
   std::printf(
-      "%-9s draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
+      "%-9s %-12s draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
       "frames painted %d (%.0f/s); longest gap between two processings %.2f ms\n",
-      qPrintable(QGuiApplication::platformName()), kDraws, seconds, gaps[gaps.size() / 2] / 1e3,
-      seconds * 1e6 / kDraws, gaps[gaps.size() * 99 / 100] / 1e3, form1.frames,
-      form1.frames / seconds, gaps.back() / 1e6);
+      qPrintable(QGuiApplication::platformName()), statistics ? "statistics" : "", kDraws, seconds,
+      gaps[gaps.size() / 2] / 1e3, seconds * 1e6 / kDraws, gaps[gaps.size() * 99 / 100] / 1e3,
+      form1.frames, form1.frames / seconds, gaps.back() / 1e6);
   return 0;
 }
 
-int RunOn(const QString& program, const QString& platform, const QString& display) {
+int RunOn(const QString& program, const QString& platform, const QString& display,
+          const QStringList& options) {
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -98,13 +129,17 @@ int RunOn(const QString& program, const QString& platform, const QString& displa
     env.insert(QStringLiteral("DISPLAY"), display);
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
-  child.start(program, {QStringLiteral("--measure")});
+  child.start(program, QStringList{QStringLiteral("--measure")} + options);
   child.waitForFinished(-1);
   return child.exitCode();
 }
 
 int MeasureEverywhere(const QString& program) {
-  int failures = RunOn(program, QStringLiteral("offscreen"), QString()) != 0;
+  const auto both = [&](const QString& platform, const QString& display) {
+    return (RunOn(program, platform, display, {}) != 0) +
+           (RunOn(program, platform, display, {QStringLiteral("--statistics")}) != 0);
+  };
+  int failures = both(QStringLiteral("offscreen"), QString());
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) {
     std::printf("xcb       not measured: Xvfb is not installed\n");
@@ -120,7 +155,7 @@ int MeasureEverywhere(const QString& program) {
     return failures;
   }
   QTest::qSleep(1000);  // the server opens its socket
-  failures += RunOn(program, QStringLiteral("xcb"), display) != 0;
+  failures += both(QStringLiteral("xcb"), display);
   server.terminate();
   server.waitForFinished();
   return failures;
@@ -130,7 +165,7 @@ int MeasureEverywhere(const QString& program) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && QByteArray(argv[1]) == "--measure")
-    return Measure(argc, argv);
+    return Measure(argc, argv, argc > 2 && QByteArray(argv[2]) == "--statistics");
   QCoreApplication launcher(argc, argv);
   return MeasureEverywhere(QCoreApplication::applicationFilePath());
 }

@@ -86,6 +86,7 @@ Game::DrawEnd Game::DrawOnce() {
   view_.SetText(Field::Label5, "Nos Bonus : " + IntToText(bonus_matches));
 
   s.DrawCount = Increment(s.DrawCount);
+  outcomes_.Add(size, blue_matches, bonus_matches);
   const int total_matches = blue_matches + bonus_matches;
   const bool win = total_matches > 3;
   if (win) {

@@ -6,6 +6,7 @@
 
 #include "game_state.h"
 #include "game_view.h"
+#include "outcome_counts.h"
 #include "random_source.h"
 
 namespace sorbane {
@@ -50,6 +51,8 @@ class Game {
   void SetStopAmount();
 
   const GameState& State() const { return state_; }
+  // How the draws since the last reset of the counters ended.
+  const OutcomeCounts& Outcomes() const { return outcomes_; }
   GameState& MutableState() { return state_; }
   RandomSource& Random() { return random_; }
 
@@ -68,6 +71,7 @@ class Game {
   GameView& view_;
   RandomSource random_;
   GameState state_;
+  OutcomeCounts outcomes_;
 };
 
 }  // namespace sorbane

@@ -35,6 +35,7 @@ void Game::ZeroCountersAndGains() {
   state_.Gain = 0;
   state_.GainTotal = 0;
   state_.BestGain = 0;
+  outcomes_.Clear();
 }
 
 void Game::StartupReset() {

@@ -17,9 +17,11 @@ packages=(
   # through xdg-open, which needs file to tell a document's type.
   fp-utils librsvg2-bin desktop-file-utils xchm xdg-utils file
   # The Debian package and its tests: dpkg-shlibdeps for the dependencies,
-  # lintian (with man for its manual page checks), appstreamcli, and openbox,
-  # xdotool and the X utilities to start the unpacked package from its menu entry.
-  dpkg-dev lintian man-db appstream openbox xdotool x11-utils
+  # lintian (with man for its manual page checks), appstreamcli.
+  dpkg-dev lintian man-db appstream
+  # Tests under a window manager: openbox, and xdotool, xprop and xwininfo
+  # (x11-utils) to drive and read the windows from outside.
+  openbox xdotool x11-utils
 )
 
 missing=()

@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget* parent)
       controls_(BuildForm1Controls(MakeClientArea())),
       display_(FieldWidgets(controls_)),
       frame_(screen()->refreshRate()),
+      statistics_(game_, this),
       outer_(new OuterGeometry(this)),
       button1_hint_(controls_.Button1->toolTip()) {
   setObjectName(QStringLiteral("Form1"));
@@ -147,6 +148,7 @@ void TForm1::Dispatch(const std::function<void()>& work) {
     ShowErrorBox(QString::fromStdString(failure.what()));
   }
   display_.Flush();
+  statistics_.Refresh();
   ending_prompt_given_ = outer_prompt_given;
 }
 
@@ -261,12 +263,14 @@ void TForm1::SetPromptEdit1Text(const std::string& text) {
 
 void TForm1::ShowMessageAt(const std::string& text, int x, int y) {
   display_.Flush();
+  statistics_.Refresh();
   sorbane::ShowMessageAt(AsLines(text), x, y);
 }
 
 std::string TForm1::Prompt(const std::string& caption, const std::string& prompt,
                            const std::string& default_text, int left, int top) {
   display_.Flush();
+  statistics_.Refresh();
   if (TApplication::Instance().Terminated()) {
     // The first box of an event gives its default text; asking again could
     // only bring back what was just refused, so a later one gives the empty
@@ -282,8 +286,10 @@ std::string TForm1::Prompt(const std::string& caption, const std::string& prompt
 void TForm1::ProcessMessages() {
   // Input is handled after every draw; the widgets, and so the painting,
   // follow at the display's rate.
-  if (frame_.Due())
+  if (frame_.Due()) {
     display_.Flush();
+    statistics_.RefreshInRun();
+  }
   QCoreApplication::processEvents();
 }
 
@@ -310,6 +316,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  statistics_.Offer(event);
 }
 
 // The widget that a key press in this window goes to first.

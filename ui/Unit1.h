@@ -11,6 +11,7 @@
 #include "game.h"
 #include "game_view.h"
 #include "placement_window.h"
+#include "statistics_menu.h"
 #include "system_clock.h"
 
 class QPushButton;
@@ -58,6 +59,7 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
 
   const Form1Controls& Controls() const { return controls_; }
   const GameState& State() const { return game_.State(); }
+  const OutcomeCounts& Outcomes() const { return game_.Outcomes(); }
 
   // Asks the window whether it may close, as a close request does (the
   // settings storage saves), without closing it.
@@ -85,6 +87,7 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -103,6 +106,8 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
   Form1Controls controls_;
   DisplayFields display_;
   FramePacer frame_;
+  // The background menu and the statistics window it opens.
+  StatisticsMenu statistics_;
   OuterGeometry* outer_;
   QString button1_hint_;
   bool combo_set_by_program_ = false;
