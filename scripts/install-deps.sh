@@ -16,6 +16,9 @@ packages=(
   # rsvg-convert for the icon sizes, desktop-file-validate; xchm opens the help
   # through xdg-open, which needs file to tell a document's type.
   fp-utils librsvg2-bin desktop-file-utils xchm xdg-utils file
+  # The screen-reader tests: a private D-Bus session, the accessibility bus,
+  # its client for Python, and xdpyinfo for the X sessions of the tests.
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils
 )
 
 missing=()
