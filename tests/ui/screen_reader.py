@@ -12,6 +12,7 @@ Commands are given through each control's own accessible action, as
 assistive technology gives them. Exits 1 with every failure listed."""
 import sys
 import time
+import warnings
 
 import gi
 
@@ -94,7 +95,10 @@ def labels_of(node):
 
 def act(node):
     """Runs the control's own action, as a screen reader's "activate" does."""
-    names = [Atspi.Action.get_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+    with warnings.catch_warnings():  # deprecated, with no replacement in this version
+        warnings.simplefilter("ignore", DeprecationWarning)
+        names = [Atspi.Action.get_action_name(node, i)
+                 for i in range(Atspi.Action.get_n_actions(node))]
     for wanted in ("Press", "Toggle"):
         if wanted in names:
             Atspi.Action.do_action(node, names.index(wanted))
