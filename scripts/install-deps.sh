@@ -22,6 +22,9 @@ packages=(
   # Tests under a window manager: openbox, and xdotool, xprop and xwininfo
   # (x11-utils) to drive and read the windows from outside.
   openbox xdotool x11-utils
+  # The screen-reader tests: a private D-Bus session, the accessibility bus
+  # and its client for Python.
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <initializer_list>
 
+#include "form1_accessibility.h"
 #include "images.h"
 
 namespace sorbane {
@@ -171,6 +172,8 @@ Form1Controls BuildForm1Controls(QWidget* client) {
       QWidget::setTabOrder(previous, control);
     previous = control;
   }
+
+  NameForm1Controls(c);
 
   QRect extent;
   for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -1,18 +1,26 @@
 #include "images.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace sorbane {
 
 namespace {
 
-QPixmap Render(const QString& resource, int size) {
+// The picture at size x size pixels of the layout, drawn with as many device
+// pixels as the sharpest screen has, so that it stays sharp at any scale.
+QPixmap Render(const QString& resource, int size, qreal device_ratio = 1) {
   QSvgRenderer renderer(resource);
-  QPixmap pixmap(size, size);
+  const int pixels = qCeil(size * device_ratio);
+  QPixmap pixmap(pixels, pixels);
   pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
+  {
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+  }
+  pixmap.setDevicePixelRatio(device_ratio);
   return pixmap;
 }
 
@@ -29,11 +37,11 @@ QIcon ProgramIcon() {
 }
 
 QPixmap GagnePicture() {
-  return Render(QStringLiteral(":/gagne.svg"), kPictureSize);
+  return Render(QStringLiteral(":/gagne.svg"), kPictureSize, qGuiApp->devicePixelRatio());
 }
 
 QPixmap PerduPicture() {
-  return Render(QStringLiteral(":/perdu.svg"), kPictureSize);
+  return Render(QStringLiteral(":/perdu.svg"), kPictureSize, qGuiApp->devicePixelRatio());
 }
 
 }  // namespace sorbane

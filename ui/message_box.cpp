@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -19,20 +20,21 @@ namespace {
 
 const QString kButtonCaption = QStringLiteral("OK");
 
-// The message, drawn with the very flags it was measured with.
-class MessageText : public QWidget {
+// The message, drawn with the very flags it was measured with. A label, so
+// that a screen reader reads the text.
+class MessageText : public QLabel {
  public:
-  MessageText(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {}
+  MessageText(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), kMessageTextFlags, text_);
+    painter.drawText(rect(), kMessageTextFlags, text());
   }
-
- private:
-  QString text_;
 };
 
 class TMessageForm : public QDialog {

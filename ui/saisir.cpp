@@ -33,6 +33,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(19, 43, 241, 21);
   Edit1->setMaxLength(std::numeric_limits<int>::max());
+  Label1->setBuddy(Edit1);  // the prompt names the field
 
   Button1 = new QPushButton(QStringLiteral("&Ok"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -55,6 +56,7 @@ QString TForm2::Prompt(const QString& caption, const QString& prompt, const QStr
     return default_text;
   setWindowTitle(caption);
   Label1->setText(prompt);
+  Edit1->setAccessibleName(QString(prompt).replace(QLatin1Char('\n'), QLatin1Char(' ')));
   Label1->adjustSize();
   move(left, top);
   const int result = exec();

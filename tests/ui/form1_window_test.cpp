@@ -47,6 +47,15 @@ TEST_F(Form1WindowTest, EveryCaptionFitsItsControl) {
   EXPECT_LE(c().CheckBox1->sizeHint().width(), c().CheckBox1->width());
 }
 
+// Run again at scale 2 (ctest's ui_window_at_scale_2): the faces stay sharp.
+TEST_F(Form1WindowTest, PicturesHaveAPixelForEachPixelOfTheScreen) {
+  for (const QLabel* picture : {c().gagne, c().perdu}) {
+    const QPixmap pixmap = picture->pixmap();
+    EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(pixmap.devicePixelRatio(), form().devicePixelRatioF());
+  }
+}
+
 TEST_F(Form1WindowTest, ScrollBarsAppearOnlyWhenTheControlsDoNotFit) {
   auto* scroll = form().findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);

@@ -1,5 +1,7 @@
 // Runs of draws: what is handled between two draws, and ending during a run.
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
 
 #include "ui_fixture.h"
 
@@ -58,6 +60,27 @@ TEST_F(RunTest, RunPaintsTheLatestDrawWhenItEnds) {
   c().Button3->click();
   EXPECT_EQ(c().Edit5->text().section('/', 1), "100");
   EXPECT_EQ(c().gagne->isVisible() + c().perdu->isVisible(), 1);
+}
+
+// Each change of a field is repainted and told to screen readers; a run makes
+// them no more often than the display shows frames, and its last draw is told.
+TEST_F(RunTest, RunChangesTheFieldsNoMoreOftenThanTheDisplayShowsFrames) {
+  BlockAlerts();
+  RandomCombination();
+  QStringList shown;
+  QObject::connect(c().Edit5, &QLineEdit::textChanged,
+                   [&shown](const QString& text) { shown << text; });
+  QElapsedTimer clock;
+  clock.start();
+  c().Button6->click();
+  const qint64 elapsed_ns = clock.nsecsElapsed();
+
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_EQ(shown.back().section('/', 1), "1000");
+  // At most one change a frame, and the last one as the run returns.
+  const double frame_ns = 1e9 / form().screen()->refreshRate();
+  EXPECT_LE(shown.size(), static_cast<qsizetype>(elapsed_ns / frame_ns) + 2)
+      << shown.size() << " changes in " << elapsed_ns / 1e6 << " ms";
 }
 
 TEST_F(RunTest, EndingDuringARunLetsItFinishAndCancelsEveryBox) {
