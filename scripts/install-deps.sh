@@ -10,6 +10,10 @@ packages=(
   # captions are measured for, and an X server for the tests and benchmarks
   # that need a real display.
   qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth
+  # The boxes watch for their X window being destroyed from outside (xcb's
+  # event types); their tests run under openbox, driven by xdotool and read
+  # back with xwininfo and xprop (x11-utils).
+  libxcb1-dev openbox xdotool x11-utils
   # Fuzzing: clang with libFuzzer.
   clang libclang-rt-14-dev
   # The help document and the desktop installation: chmcmd and chmls (fp-utils),
