@@ -113,6 +113,13 @@ class BoxesUnderWmTest : public UiTest {
     XTool("xdotool", {"windowminimize", Id(id)});
     QTest::qWait(300);
     EXPECT_TRUE(WaitFor([&] { return Viewable(id); })) << "the box stayed minimised";
+    EXPECT_TRUE(WaitFor([&] { return Viewable(form().winId()); }))
+        << "the main window stayed minimised";
+    // Minimising the main window takes the box with it: both come back.
+    XTool("xdotool", {"windowminimize", Id(form().winId())});
+    QTest::qWait(300);
+    EXPECT_TRUE(WaitFor([&] { return Viewable(id) && Viewable(form().winId()); }))
+        << "minimised with the main window, the box stayed so";
   }
 };
 
