@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "message_box.h"
 #include "ui_fixture.h"
 
 namespace sorbane::testing {
@@ -79,6 +80,11 @@ void Keys(const char* keys) {
   XTool("xdotool", {"key", "--delay", "20", keys});
 }
 
+// Where the tests ask for a box's outer top-left corner (the program asks
+// for the main window's left and top + 40; where the main window itself
+// stands is its own placement's business).
+const QPoint kCorner(300, 200);
+
 class BoxesUnderWmTest : public UiTest {
  protected:
   void SetUp() override {
@@ -87,12 +93,10 @@ class BoxesUnderWmTest : public UiTest {
   }
 
   // What every box must be to the window manager, checked on the open box.
-  void ExpectDialogOfTheMainWindow(QWidget* box) {
+  void ExpectDialogOfTheMainWindow(QWidget* box, QPoint corner = kCorner) {
     const WId id = box->winId();
     const QRect frame = SettledFrame(id);
-    // Where every caller asks for it: the main window's left and top + 40.
-    // (Where the main window itself stands is its own placement's business.)
-    EXPECT_EQ(frame.topLeft(), QPoint(form().Left(), form().Top()) + QPoint(40, 40));
+    EXPECT_EQ(frame.topLeft(), corner);
 
     EXPECT_TRUE(Property(id, "_NET_WM_WINDOW_TYPE").contains("= _NET_WM_WINDOW_TYPE_DIALOG"));
     EXPECT_TRUE(Property(id, "WM_TRANSIENT_FOR")
@@ -128,15 +132,22 @@ TEST_F(BoxesUnderWmTest, MessageBoxIsAFixedDialogOfTheMainWindowAtItsOuterCorner
     ExpectDialogOfTheMainWindow(box);
     box->close();
   });
-  c().Button1->click();  // no combination yet: a message
+  ShowMessageAt(QStringLiteral("Il faut générer une combinaison avant de générer un tirage..."),
+                kCorner.x(), kCorner.y());
 }
 
 TEST_F(BoxesUnderWmTest, InputBoxIsAFixedDialogOfTheMainWindowAtItsOuterCorner) {
-  OnNextModal([this](QWidget* box) {
-    ExpectDialogOfTheMainWindow(box);
-    box->close();
-  });
-  c().Button7->click();
+  // Its first showing, and a later one, elsewhere, of the same window.
+  for (const QPoint corner : {kCorner, kCorner + QPoint(57, 31)}) {
+    SCOPED_TRACE(corner.x());
+    OnNextModal([this, corner](QWidget* box) {
+      ExpectDialogOfTheMainWindow(box, corner);
+      box->close();
+    });
+    Form2->Prompt(QStringLiteral("Arrêt si meilleur gain >= 36340 €"),
+                  QStringLiteral("Saisissez une somme valide, sans espace ni\ncaractère :"),
+                  QStringLiteral("36340"), corner.x(), corner.y());
+  }
 }
 
 TEST_F(BoxesUnderWmTest, ABoxWhoseWindowIsDestroyedFromOutsideActsAsClosed) {

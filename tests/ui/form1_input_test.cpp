@@ -8,6 +8,14 @@ namespace {
 
 using Form1InputTest = UiTest;
 
+// A key for the control that holds the main window's focus, sent to it
+// directly: once a box has closed, the offscreen platform may give the
+// application's focus back to no window.
+void KeyAfterABox(QWidget* control, Qt::Key key, Qt::KeyboardModifiers held) {
+  control->setFocus();
+  QTest::keyClick(control, key, held);
+}
+
 QPushButton* ButtonNamed(const Form1Controls& c, const std::string& name) {
   if (name == "Button2")
     return c.Button2;
@@ -117,14 +125,13 @@ TEST_F(Form1InputTest, AltLettersActFromTheSizeBoxAndNeverTypeIntoIt) {
   });
   KeyOn(c().ComboBox1, Qt::Key_R, Qt::AltModifier);
   EXPECT_EQ(title, QStringLiteral("Arrêt si meilleur gain >= 36340 €"));
-  ActivateForm1();  // the offscreen platform gives the focus back to no window
-  KeyOn(c().ComboBox1, Qt::Key_A, Qt::AltModifier);
+  KeyAfterABox(c().ComboBox1, Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(form().help_calls, 1);
-  KeyOn(c().ComboBox1, Qt::Key_C, Qt::AltModifier);
+  KeyAfterABox(c().ComboBox1, Qt::Key_C, Qt::AltModifier);
   EXPECT_EQ(state().DrawCount, 0);
   EXPECT_NE(c().Edit3->text(), QString());
   EXPECT_EQ(c().ComboBox1->currentText(), "8");
-  KeyOn(c().ComboBox1, Qt::Key_Q, Qt::AltModifier);
+  KeyAfterABox(c().ComboBox1, Qt::Key_Q, Qt::AltModifier);
   EXPECT_TRUE(TApplication::Instance().Terminated());
   EXPECT_EQ(c().ComboBox1->currentText(), "8");
 }
@@ -169,9 +176,8 @@ TEST_F(Form1InputTest, SpaceWithAModifierOnTheFocusedButtonChoosesItsVariant) {
     } else {
       FailOnAnyBox();
     }
-    KeyOn(c().Button2, Qt::Key_Space, test.held);
+    KeyAfterABox(c().Button2, Qt::Key_Space, test.held);
     EXPECT_EQ(opened, test.box);
-    ActivateForm1();
     EXPECT_FALSE(state().CtrlAltFlag);
   }
 }

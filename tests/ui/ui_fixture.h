@@ -107,13 +107,6 @@ class UiTest : public ::testing::Test {
     QTest::keyClick(control, key, modifiers);
   }
 
-  // Makes the main window the active one again, as the window manager does
-  // when a box closes.
-  void ActivateForm1() {
-    form1_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
-  }
-
   // Fails the test, and closes the box, if any box opens.
   void FailOnAnyBox() {
     auto* poll = new QTimer(qApp);
