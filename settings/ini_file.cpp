@@ -9,7 +9,8 @@ EIniFileException::EIniFileException(const std::string& file_name)
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& default_value) const {
-  return ReadProfileString(section, key, default_value, file_name_);
+  // Whole: a long typed combination comes back as it was saved.
+  return ReadProfileString(section, key, default_value, file_name_, std::string::npos);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,

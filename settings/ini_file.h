@@ -28,8 +28,8 @@ class TIniFile {
 
   const std::string& FileName() const { return file_name_; }
 
-  // The key's value (at most 2047 characters), or the default with its
-  // trailing spaces removed. Never fails.
+  // The key's whole value, or the default with its trailing spaces removed.
+  // Never fails.
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& default_value) const;
 

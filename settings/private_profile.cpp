@@ -158,16 +158,16 @@ bool ReadFileBytes(const std::string& file_name, std::string& out) {
   return ok;
 }
 
-std::string DefaultResult(const std::string& default_value) {
+std::string DefaultResult(const std::string& default_value, std::size_t max_length) {
   std::size_t end = default_value.size();
   while (end > 0 && default_value[end - 1] == ' ') {
     --end;
   }
-  // At most 2047 characters: count UTF-8 lead bytes, never cut inside one.
+  // At most max_length characters: count UTF-8 lead bytes, never cut inside one.
   std::size_t chars = 0;
   for (std::size_t i = 0; i < end; ++i) {
     if ((static_cast<unsigned char>(default_value[i]) & 0xC0) != 0x80) {
-      if (chars == kMaxProfileValueLength) {
+      if (chars == max_length) {
         end = i;
         break;
       }
@@ -188,31 +188,33 @@ bool HasOuterBlank(std::string_view s) {
 }  // namespace
 
 std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::string& default_value, const std::string& file_name) {
+                              const std::string& default_value, const std::string& file_name,
+                              std::size_t max_length) {
   std::string text;
   return ReadProfileText(ReadFileBytes(file_name, text) ? &text : nullptr, section, key,
-                         default_value);
+                         default_value, max_length);
 }
 
 std::string ReadProfileText(const std::string* text, const std::string& section,
-                            const std::string& key, const std::string& default_value) {
+                            const std::string& key, const std::string& default_value,
+                            std::size_t max_length) {
   bool section_exact = false;
   bool key_exact = false;
   const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
   const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
   if (!section_exact || !key_exact || text == nullptr) {
-    return DefaultResult(default_value);
+    return DefaultResult(default_value, max_length);
   }
   const Location loc = Locate(*text, section_bytes, key_bytes);
   if (!loc.key_found) {
-    return DefaultResult(default_value);
+    return DefaultResult(default_value, max_length);
   }
   std::string_view value = loc.key_line.value;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  return Cp1252ToUtf8(std::string(value.substr(0, kMaxProfileValueLength)));
+  return Cp1252ToUtf8(std::string(value.substr(0, max_length)));
 }
 
 bool WriteProfileString(const std::string& section, const std::string& key,

@@ -36,13 +36,15 @@ inline constexpr std::size_t kMaxProfileValueLength = 2047;
 // GetPrivateProfileStringA. Reads the file afresh; the value of the key in the
 // section, blanks trimmed and then, if it has at least two characters and
 // begins and ends with the same quote (double or single), that one pair of
-// quotes removed; cut to its first 2047 characters (bytes of the file).
+// quotes removed; cut to its first max_length characters (bytes of the file).
 // When the file (or anything that is not a readable regular file at that
 // name), the section or the key is missing, the result is the default with its
-// trailing spaces removed, cut to its first 2047 characters (code points). A
-// section or key that Windows-1252 cannot hold matches nothing. Never fails.
+// trailing spaces removed, cut to its first max_length characters (code
+// points). A section or key that Windows-1252 cannot hold matches nothing.
+// Never fails.
 std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::string& default_value, const std::string& file_name);
+                              const std::string& default_value, const std::string& file_name,
+                              std::size_t max_length = kMaxProfileValueLength);
 
 // WritePrivateProfileStringA. Sets the key in the section to the value and
 // returns true, or returns false when the file could not be written (errno
@@ -77,7 +79,8 @@ bool WriteProfileString(const std::string& section, const std::string& key,
 // WriteProfileText sets `out` to the file that WriteProfileString would write
 // and returns true, or returns false (errno EINVAL) for what it refuses.
 std::string ReadProfileText(const std::string* text, const std::string& section,
-                            const std::string& key, const std::string& default_value);
+                            const std::string& key, const std::string& default_value,
+                            std::size_t max_length = kMaxProfileValueLength);
 bool WriteProfileText(const std::string* text, const std::string& section, const std::string& key,
                       const std::string& value, std::string& out);
 

@@ -67,6 +67,9 @@ TForm1::TForm1(QWidget* parent)
       outer_(new OuterGeometry(this)),
       button1_hint_(controls_.Button1->toolTip()) {
   setObjectName(QStringLiteral("Form1"));
+  // Being the first window created, this is the main window.
+  if (!TApplication::Instance().MainForm())
+    TApplication::Instance().SetMainForm(this);
   setWindowTitle(QStringLiteral("Sorbane V3.10"));
   QPalette colour = palette();
   colour.setColor(QPalette::Window, QColor::fromRgb(kForm1Colour));
@@ -94,6 +97,8 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  if (TApplication::Instance().MainForm() == this)
+    TApplication::Instance().SetMainForm(nullptr);
   display_.Flush();
   hide();
   Dispatch([this] {
@@ -173,12 +178,25 @@ void TForm1::Button2MouseDown(Qt::KeyboardModifiers shift) {
   game_.CombinationPressed(shift.testFlag(Qt::AltModifier));
 }
 
+// Space with Ctrl, or with Alt where the window manager leaves it, chooses the
+// typed combination for the click that Space makes when it is let go.
+void TForm1::Button2KeyDown(int key, Qt::KeyboardModifiers shift) {
+  if (key == Qt::Key_Space)
+    game_.CombinationPressed(shift & (Qt::AltModifier | Qt::ControlModifier));
+}
+
 void TForm1::Button2Click() {
   game_.NewCombination();
 }
 
 void TForm1::Button3MouseDown(Qt::KeyboardModifiers shift) {
   game_.RunPressed(shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
+}
+
+// Space with Ctrl or Shift chooses the variant as the mouse press does.
+void TForm1::Button3KeyDown(int key, Qt::KeyboardModifiers shift) {
+  if (key == Qt::Key_Space)
+    Button3MouseDown(shift);
 }
 
 void TForm1::Button3Click() {
@@ -195,6 +213,11 @@ void TForm1::Button5Click() {
 
 void TForm1::Button6MouseDown(Qt::KeyboardModifiers shift) {
   game_.RunPressed(shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
+}
+
+void TForm1::Button6KeyDown(int key, Qt::KeyboardModifiers shift) {
+  if (key == Qt::Key_Space)
+    Button6MouseDown(shift);
 }
 
 void TForm1::Button6Click() {
@@ -307,10 +330,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::KeyPress:
-      if (watched == KeyTarget()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        Dispatch([this, key] { FormKeyDown(key->key(), key->modifiers()); });
-      }
+      if (watched == KeyTarget() && PreviewKey(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
       break;
     default:
       break;
@@ -320,6 +341,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   statistics_.Offer(event);
+}
+
+// Sees a key press before the control that has the focus; true when the key
+// is used up here and the control is not to get it.
+bool TForm1::PreviewKey(QObject* target, const QKeyEvent& key) {
+  Dispatch([this, &key] { FormKeyDown(key.key(), key.modifiers()); });
+  // Alt and a letter act from every control, the size box included, which
+  // would otherwise type the letter and raise its change event.
+  const Qt::KeyboardModifiers held = key.modifiers();
+  if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
+      key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+    if (QPushButton* button = DialogKeyButton(key)) {
+      button->click();
+      return true;
+    }
+    if (target == controls_.ComboBox1)
+      return true;
+  }
+  if (!key.isAutoRepeat()) {
+    if (target == controls_.Button2)
+      Dispatch([this, &key] { Button2KeyDown(key.key(), key.modifiers()); });
+    else if (target == controls_.Button3)
+      Dispatch([this, &key] { Button3KeyDown(key.key(), key.modifiers()); });
+    else if (target == controls_.Button6)
+      Dispatch([this, &key] { Button6KeyDown(key.key(), key.modifiers()); });
+  }
+  return false;
 }
 
 // The widget that a key press in this window goes to first.

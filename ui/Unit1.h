@@ -44,12 +44,15 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
   void FormKeyDown(int key, Qt::KeyboardModifiers shift);
   void Button1Click();
   void Button2MouseDown(Qt::KeyboardModifiers shift);
+  void Button2KeyDown(int key, Qt::KeyboardModifiers shift);
   void Button2Click();
   void Button3MouseDown(Qt::KeyboardModifiers shift);
+  void Button3KeyDown(int key, Qt::KeyboardModifiers shift);
   void Button3Click();
   void Button4Click();
   void Button5Click();
   void Button6MouseDown(Qt::KeyboardModifiers shift);
+  void Button6KeyDown(int key, Qt::KeyboardModifiers shift);
   void Button6Click();
   void Button7Click();
   void ComboBox1Change();
@@ -99,6 +102,7 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
   // work there and shows in the error box; the display is brought up to date.
   void Dispatch(const std::function<void()>& work);
   QWidget* KeyTarget();
+  bool PreviewKey(QObject* target, const QKeyEvent& event);
   QPushButton* DialogKeyButton(const QKeyEvent& event);
 
   SystemClock clock_;

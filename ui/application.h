@@ -17,6 +17,11 @@ class TApplication : public QApplication {
   const QString& Title() const { return title_; }
   void SetTitle(const QString& title) { title_ = title; }
 
+  // The main window: the first window created, which every box of the
+  // program belongs to.
+  QWidget* MainForm() const { return main_form_; }
+  void SetMainForm(QWidget* form) { main_form_ = form; }
+
   // Tells the message loop to stop. Work under way (a run of draws) goes on;
   // the loop returns once control comes back to it. From now on every box
   // closes at once as cancelled.
@@ -28,6 +33,7 @@ class TApplication : public QApplication {
 
  private:
   QString title_;
+  QWidget* main_form_ = nullptr;
   bool terminated_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <initializer_list>
+#include <limits>
 
 #include "form1_accessibility.h"
 #include "images.h"
@@ -80,6 +81,8 @@ QLineEdit* MakeEdit(QWidget* client, const char* name, int left, int top, int wi
                     const QColor* colour = nullptr) {
   auto* edit = Place(new QLineEdit(client), name, left, top, width, 21);
   edit->setReadOnly(true);
+  // A typed combination is kept whole, however long (Qt would cut it).
+  edit->setMaxLength(std::numeric_limits<int>::max());
   SetBold(edit);
   if (colour)
     SetTextColour(edit, QPalette::Text, *colour);

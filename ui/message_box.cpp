@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 #include "application.h"
+#include "box_window.h"
 #include "message_layout.h"
 #include "window_keys.h"
 
@@ -24,7 +24,7 @@ const QString kButtonCaption = QStringLiteral("OK");
 // that a screen reader reads the text.
 class MessageText : public QLabel {
  public:
-  MessageText(const QString& text, QWidget* parent) : QLabel(parent) {
+  MessageText(const QString& text, int flags, QWidget* parent) : QLabel(parent), flags_(flags) {
     setTextFormat(Qt::PlainText);
     setText(text);
   }
@@ -33,21 +33,27 @@ class MessageText : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), kMessageTextFlags, text());
+    painter.drawText(rect(), flags_, text());
   }
+
+ private:
+  int flags_;
 };
 
 class TMessageForm : public QDialog {
  public:
-  explicit TMessageForm(const QString& text) : text_(text) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  explicit TMessageForm(const QString& text)
+      : text_(text), window_(new BoxWindow(this, [this] { close(); })) {
     setWindowTitle(TApplication::Instance().Title());
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const MessageLayout layout = LayOutMessage(fontMetrics(), text, kButtonCaption, screen.width());
+    // However long the message, the box and its button stay on the screen.
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QSize max_client = screen.availableGeometry().size().shrunkBy(window_->Frame());
+    const MessageLayout layout =
+        LayOutMessage(fontMetrics(), text, kButtonCaption, screen.geometry().width(), max_client);
     setFixedSize(layout.client);
-    (new MessageText(text, this))->setGeometry(layout.text);
+    cut_ = layout.cut;
+    (new MessageText(text, layout.text_flags, this))->setGeometry(layout.text);
 
     // Both the default and the cancel button: Enter, Esc and Space close the box.
     auto* ok = new QPushButton(kButtonCaption, this);
@@ -57,9 +63,10 @@ class TMessageForm : public QDialog {
   }
 
   void Place(int x, int y) {
-    winId();  // the frame, where the platform knows it before showing
-    const QSize outer = size().grownBy(windowHandle()->frameMargins());
-    move(MessagePosition(outer, QGuiApplication::primaryScreen()->geometry(), x, y));
+    window_->Place([x, y, cut = cut_](const QSize& outer) {
+      const QScreen& screen = *QGuiApplication::primaryScreen();
+      return MessagePosition(outer, screen.geometry(), screen.availableGeometry(), x, y, cut);
+    });
   }
 
  protected:
@@ -78,6 +85,8 @@ class TMessageForm : public QDialog {
 
  private:
   QString text_;
+  BoxWindow* window_;
+  Qt::Orientations cut_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <limits>
 
 namespace sorbane {
 
@@ -17,7 +18,8 @@ constexpr int kLetterCount = 52;
 }  // namespace
 
 MessageLayout LayOutMessage(const QFontMetrics& metrics, const QString& text,
-                            const QString& button_caption, int screen_width) {
+                            const QString& button_caption, int screen_width,
+                            const QSize& max_client) {
   const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   const int cx = metrics.horizontalAdvance(letters) / kLetterCount;
   const int cy = metrics.height();
@@ -31,11 +33,26 @@ MessageLayout LayOutMessage(const QFontMetrics& metrics, const QString& text,
   const QSize button(std::max(Scaled(50, cx, 4), metrics.horizontalAdvance(shown_caption) + 8),
                      Scaled(14, cy, 8));
 
-  const QRect measured =
-      metrics.boundingRect(QRect(0, 0, screen_width / 2, 0), kMessageTextFlags, text);
-  const QSize text_size(measured.width(), measured.height());
-
   MessageLayout layout;
+  const int fixed_height = button.height() + v_spacing + 2 * v_margin;
+  const int widest_text =
+      std::max(0, std::min(screen_width / 2, max_client.width() - 2 * h_margin));
+  const auto measure = [&](int width) {
+    return metrics.boundingRect(QRect(0, 0, width, 0), layout.text_flags, text).size();
+  };
+  QSize text_size = measure(screen_width / 2);
+  if (text_size.width() > widest_text) {
+    layout.cut |= Qt::Horizontal;
+    layout.text_flags |= Qt::TextWrapAnywhere;
+    text_size = measure(widest_text).boundedTo(QSize(widest_text, std::numeric_limits<int>::max()));
+  }
+  const int tallest_text = std::max(0, max_client.height() - fixed_height);
+  if (text_size.height() > tallest_text) {
+    layout.cut |= Qt::Vertical;
+    const int line = std::max(1, metrics.lineSpacing());
+    text_size.setHeight(std::max(line, tallest_text / line * line));
+  }
+
   layout.client = QSize(std::max(text_size.width(), button.width()) + 2 * h_margin,
                         text_size.height() + button.height() + v_spacing + 2 * v_margin);
   layout.text = QRect(QPoint(h_margin, v_margin), text_size);
@@ -45,13 +62,18 @@ MessageLayout LayOutMessage(const QFontMetrics& metrics, const QString& text,
   return layout;
 }
 
-QPoint MessagePosition(const QSize& box, const QRect& screen, int x, int y) {
+QPoint MessagePosition(const QSize& box, const QRect& screen, const QRect& available, int x, int y,
+                       Qt::Orientations cut) {
   QPoint position(screen.left() + (screen.width() - box.width()) / 2,
                   screen.top() + (screen.height() - box.height()) / 2);
   if (x >= 0)
     position.setX(x);
   if (y >= 0)
     position.setY(y);
+  if (cut & Qt::Horizontal)
+    position.setX(available.left());
+  if (cut & Qt::Vertical)
+    position.setY(available.top());
   return position;
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "application.h"
+#include "box_window.h"
 #include "window_keys.h"
 
 namespace sorbane {
@@ -15,8 +16,12 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // A box whose window is destroyed from outside is closed as by its close
+  // box, and gets a new window at its next showing.
+  window_ = new BoxWindow(this, [this] {
+    reject();
+    destroy();
+  });
   setFixedSize(280, 106);
   // The system's button-face colour.
   QPalette face = palette();
@@ -58,7 +63,7 @@ QString TForm2::Prompt(const QString& caption, const QString& prompt, const QStr
   Label1->setText(prompt);
   Edit1->setAccessibleName(QString(prompt).replace(QLatin1Char('\n'), QLatin1Char(' ')));
   Label1->adjustSize();
-  move(left, top);
+  window_->Place([left, top](const QSize&) { return QPoint(left, top); });
   const int result = exec();
   // The loop may also have been left because the program is ending.
   hide();

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace sorbane {
 
+class BoxWindow;
+
 // The input box: a prompt, one edit field, "&Ok" and "&Annuler". Created hidden
 // at start-up and kept for the program's whole life; Prompt shows it modally.
 class TForm2 : public QDialog {
@@ -46,6 +48,8 @@ class TForm2 : public QDialog {
 
  private:
   void FormShow();
+
+  BoxWindow* window_;
 };
 
 // The program's input box.

@@ -32,7 +32,7 @@ for tool in Xvfb xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "x_session.sh: $tool is not installed" >&2; exit 2; }
 done
 if ((wm)); then
-  for tool in openbox xprop; do
+  for tool in openbox xprop xmessage xdotool; do
     command -v "$tool" >/dev/null || { echo "x_session.sh: $tool is not installed" >&2; exit 2; }
   done
 fi
@@ -75,6 +75,24 @@ if ((wm)); then
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     { cat "$work/openbox.log" >&2; echo "x_session.sh: openbox did not start on $DISPLAY" >&2; exit 2; }
+  # Announced is not yet managing: a window mapped while openbox still starts
+  # up may never be framed. Map probe windows until one gets its frame.
+  framed=0
+  for _ in $(seq 60); do
+    xmessage -name sorbane-probe -title sorbane-probe probe >/dev/null 2>&1 &
+    probe=$!
+    for _ in $(seq 20); do
+      for id in $(xdotool search --name '^sorbane-probe$' 2>/dev/null); do
+        xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && framed=1
+      done
+      ((framed)) && break
+      sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    ((framed)) && break
+  done
+  ((framed)) || { cat "$work/openbox.log" >&2; echo "x_session.sh: openbox frames no window on $DISPLAY" >&2; exit 2; }
 fi
 
 export QT_QPA_PLATFORM=xcb

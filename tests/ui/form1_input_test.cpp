@@ -8,6 +8,14 @@ namespace {
 
 using Form1InputTest = UiTest;
 
+// A key for the control that holds the main window's focus, sent to it
+// directly: once a box has closed, the offscreen platform may give the
+// application's focus back to no window.
+void KeyAfterABox(QWidget* control, Qt::Key key, Qt::KeyboardModifiers held) {
+  control->setFocus();
+  QTest::keyClick(control, key, held);
+}
+
 QPushButton* ButtonNamed(const Form1Controls& c, const std::string& name) {
   if (name == "Button2")
     return c.Button2;
@@ -87,6 +95,90 @@ TEST_F(Form1InputTest, KeyboardClicksRunThePlainVariantAndSetNoFlag) {
     EXPECT_EQ(state().DrawCount - before, test.draws);
     EXPECT_FALSE(state().CtrlAltFlag);
     EXPECT_FALSE(state().ShiftFlag);
+  }
+}
+
+TEST_F(Form1InputTest, AltLettersActFromTheSizeBoxAndNeverTypeIntoIt) {
+  BlockAlerts();
+  form().SetComboBox1Text("8");
+  RandomCombination();
+  const QString combination = c().Edit3->text();
+  struct Case {
+    Qt::Key key;
+    int draws;
+  };
+  for (const Case& test :
+       {Case{Qt::Key_G, 100}, Case{Qt::Key_S, 1000}, Case{Qt::Key_T, 1}, Case{Qt::Key_X, 0}}) {
+    SCOPED_TRACE(test.key);
+    const int before = state().DrawCount;
+    KeyOn(c().ComboBox1, test.key, Qt::AltModifier);
+    EXPECT_EQ(state().DrawCount - before, test.draws);
+    EXPECT_EQ(c().ComboBox1->currentText(), "8");
+    EXPECT_TRUE(state().CombinationReady);  // no change event
+    EXPECT_EQ(c().Edit3->text(), combination);
+  }
+
+  QString title;
+  OnNextModal([&title](QWidget* box) {
+    title = box->windowTitle();
+    box->close();
+  });
+  KeyOn(c().ComboBox1, Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(title, QStringLiteral("Arrêt si meilleur gain >= 36340 €"));
+  KeyAfterABox(c().ComboBox1, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(form().help_calls, 1);
+  KeyAfterABox(c().ComboBox1, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(state().DrawCount, 0);
+  EXPECT_NE(c().Edit3->text(), QString());
+  EXPECT_EQ(c().ComboBox1->currentText(), "8");
+  KeyAfterABox(c().ComboBox1, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_TRUE(TApplication::Instance().Terminated());
+  EXPECT_EQ(c().ComboBox1->currentText(), "8");
+}
+
+TEST_F(Form1InputTest, SpaceWithAModifierOnTheFocusedButtonChoosesItsVariant) {
+  BlockAlerts();
+  RandomCombination();
+  struct Case {
+    QPushButton* button;
+    Qt::KeyboardModifiers held;
+    int draws;
+  };
+  const Case runs[] = {
+      {c().Button3, Qt::NoModifier, 100},        {c().Button3, Qt::ControlModifier, 200},
+      {c().Button3, Qt::ShiftModifier, 300},     {c().Button3, Qt::AltModifier, 100},
+      {c().Button6, Qt::ControlModifier, 10000}, {c().Button6, Qt::ShiftModifier, 100000},
+  };
+  for (const Case& test : runs) {
+    SCOPED_TRACE(test.button->objectName().toStdString() + " modifiers " +
+                 std::to_string(test.held.toInt()));
+    const int before = state().DrawCount;
+    KeyOn(test.button, Qt::Key_Space, test.held);
+    EXPECT_EQ(state().DrawCount - before, test.draws);
+    EXPECT_FALSE(state().CtrlAltFlag);
+    EXPECT_FALSE(state().ShiftFlag);
+  }
+
+  // On Button2, Ctrl or Alt opens the entry box; Shift makes a random one.
+  struct Entry {
+    Qt::KeyboardModifiers held;
+    bool box;
+  };
+  for (const Entry test : {Entry{Qt::ControlModifier, true}, Entry{Qt::AltModifier, true},
+                           Entry{Qt::ShiftModifier, false}}) {
+    SCOPED_TRACE(test.held.toInt());
+    bool opened = false;
+    if (test.box) {
+      OnNextModal([&opened](QWidget* box) {
+        opened = box == Form2;
+        box->close();
+      });
+    } else {
+      FailOnAnyBox();
+    }
+    KeyAfterABox(c().Button2, Qt::Key_Space, test.held);
+    EXPECT_EQ(opened, test.box);
+    EXPECT_FALSE(state().CtrlAltFlag);
   }
 }
 

@@ -83,6 +83,33 @@ TEST_F(Form1SettingsTest, TheSixValuesComeBackBeforeFormShowWithoutAReadyCombina
   End(Ending::kButton5);
 }
 
+TEST_F(Form1SettingsTest, ALongTypedCombinationIsKeptWholeInEdit3AndTheFile) {
+  // Seven numbers, then the last one taken again until the text passes the
+  // 32 767 characters at which text fields used to cut it.
+  QString typed = QStringLiteral("1 2 3 4 5 6 7");
+  while (typed.size() <= 40000)
+    typed += QStringLiteral(" 7");
+  Start();
+  const auto type_in_the_entry_box = [&typed] {
+    QTimer::singleShot(0, [&typed] {
+      Form2->Edit1->setText(typed);
+      Form2->Button1->click();
+    });
+  };
+  type_in_the_entry_box();
+  QTest::mousePress(c().Button2, Qt::LeftButton, Qt::AltModifier);
+  QTest::mouseRelease(c().Button2, Qt::LeftButton, Qt::AltModifier);
+  ASSERT_TRUE(state().CombinationReady);
+  EXPECT_EQ(c().Edit3->text(), typed);
+  End(Ending::kCloseBox);
+  EXPECT_EQ(FileLines().at(12), "Edit3_Text=" + typed.toStdString());
+
+  Start();
+  EXPECT_EQ(c().Edit3->text(), typed);
+  EXPECT_EQ(state().SavedCombinationText, typed.toStdString());
+  End(Ending::kButton5);
+}
+
 TEST_F(Form1SettingsTest, ANegativeFormVersionRestoresNothingAndTheNextSaveRewritesIt) {
   WriteLines({"[TForm1]", "FormVersion=-1", "ShowCmd=3", "NormPos=100,50,400,350",
               "Edit1_Text=1 - 2", "ComboBox1_Text=9", "CheckBox1_Checked=True"});

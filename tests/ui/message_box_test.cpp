@@ -15,27 +15,42 @@ namespace {
 
 using MessageBoxTest = UiTest;
 
+// Room enough for any message that fits on a screen.
+const QSize kNoLimit(100000, 100000);
+
 TEST(MessagePositionTest, NegativeCoordinatesKeepTheCentredValue) {
   const QRect screen(0, 0, 1280, 800);
+  const QRect available(0, 30, 1280, 770);
   const QSize box(200, 100);
-  EXPECT_EQ(MessagePosition(box, screen, 715, 211), QPoint(715, 211));
-  EXPECT_EQ(MessagePosition(box, screen, -5, 211), QPoint(540, 211));
-  EXPECT_EQ(MessagePosition(box, screen, 0, -1), QPoint(0, 350));
-  EXPECT_EQ(MessagePosition(box, screen, -1, -1), QPoint(540, 350));
+  EXPECT_EQ(MessagePosition(box, screen, available, 715, 211), QPoint(715, 211));
+  EXPECT_EQ(MessagePosition(box, screen, available, -5, 211), QPoint(540, 211));
+  EXPECT_EQ(MessagePosition(box, screen, available, 0, -1), QPoint(0, 350));
+  EXPECT_EQ(MessagePosition(box, screen, available, -1, -1), QPoint(540, 350));
+  // On an axis where the text was cut, the box starts where the available area does.
+  EXPECT_EQ(MessagePosition(box, screen, available, 715, 211, Qt::Vertical), QPoint(715, 30));
+  EXPECT_EQ(MessagePosition(box, screen, available, -1, 211, Qt::Horizontal), QPoint(0, 211));
 }
 
 TEST_F(MessageBoxTest, LinesAreKeptAndLongLinesWrapWithinHalfTheScreen) {
   const QFontMetrics metrics(WindowFont());
   const int half_screen = 400;
-  const MessageLayout one = LayOutMessage(metrics, QStringLiteral("Un"), "OK", 2 * half_screen);
+  const MessageLayout one =
+      LayOutMessage(metrics, QStringLiteral("Un"), "OK", 2 * half_screen, kNoLimit);
   const MessageLayout three =
-      LayOutMessage(metrics, QStringLiteral("Un\nDeux\nTrois"), "OK", 2 * half_screen);
+      LayOutMessage(metrics, QStringLiteral("Un\nDeux\nTrois"), "OK", 2 * half_screen, kNoLimit);
   EXPECT_EQ(three.text.height(), 3 * one.text.height());
 
   QString long_line;
   for (int i = 0; i < 60; ++i)
     long_line += QStringLiteral("mot ");
-  const MessageLayout wrapped = LayOutMessage(metrics, long_line, "OK", 2 * half_screen);
+  const MessageLayout wrapped = LayOutMessage(metrics, long_line, "OK", 2 * half_screen, kNoLimit);
+  // The limit changes nothing for a message that fits within it.
+  const MessageLayout limited =
+      LayOutMessage(metrics, long_line, "OK", 2 * half_screen, wrapped.client);
+  EXPECT_EQ(limited.client, wrapped.client);
+  EXPECT_EQ(limited.text, wrapped.text);
+  EXPECT_EQ(limited.text_flags, kMessageTextFlags);
+  EXPECT_EQ(limited.cut, Qt::Orientations());
   EXPECT_LE(wrapped.text.width(), half_screen);
   EXPECT_GT(wrapped.text.height(), one.text.height());
 
@@ -48,6 +63,47 @@ TEST_F(MessageBoxTest, LinesAreKeptAndLongLinesWrapWithinHalfTheScreen) {
     EXPECT_GE(layout.text.left(), 1);
     EXPECT_LE(layout.text.right(), layout.client.width() - layout.text.left());
   }
+}
+
+TEST_F(MessageBoxTest, HugeMessagesAreCutToTheLimitWithTheButtonBelowTheText) {
+  const QFontMetrics metrics(WindowFont());
+  const QSize limit(600, 400);
+  const QString one_word(200000, QLatin1Char('7'));
+  QString many_lines;
+  for (int i = 0; i < 5000; ++i)
+    many_lines += QStringLiteral("ligne %1\n").arg(i);
+  for (const QString& text : {one_word, many_lines, one_word + QLatin1Char(' ') + many_lines}) {
+    SCOPED_TRACE(text.left(20).toStdString());
+    const MessageLayout layout = LayOutMessage(metrics, text, "OK", 1600, limit);
+    EXPECT_LE(layout.client.width(), limit.width());
+    EXPECT_LE(layout.client.height(), limit.height());
+    EXPECT_GT(layout.text.height(), 0);
+    EXPECT_TRUE(layout.cut & Qt::Vertical);
+    EXPECT_EQ(layout.text.height() % metrics.lineSpacing(), 0);  // whole lines
+    EXPECT_GT(layout.button.top(), layout.text.bottom());
+    EXPECT_LE(layout.button.bottom(), layout.client.height() - 1);
+  }
+}
+
+TEST_F(MessageBoxTest, HugeMessageBoxStaysOnTheScreenAndCopiesTheWholeText) {
+  const QString text =
+      QString(200000, QLatin1Char('1')) + QStringLiteral(" n'est pas une valeur correcte.");
+  QRect frame;
+  QRect button;
+  OnNextModal([&](QWidget* box) {
+    frame = box->frameGeometry();
+    const QPushButton* ok = box->findChild<QPushButton*>();
+    button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    box->close();
+  });
+  ShowMessageAt(text, 715, 211);
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  EXPECT_TRUE(frame.contains(button));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(text));
 }
 
 TEST_F(MessageBoxTest, ShowsTheTextUnderTheTitleAtTheGivenPlace) {

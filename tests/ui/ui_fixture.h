@@ -74,7 +74,8 @@ class UiTest : public ::testing::Test {
     Form2 = form2_.get();
     form1_->show();
     form1_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
+    // A window manager slowed down on purpose may take its time.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get(), 20000));
   }
 
   void TearDown() override {
