@@ -32,7 +32,7 @@ for tool in Xvfb xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "x_session.sh: $tool is not installed" >&2; exit 2; }
 done
 if ((wm)); then
-  for tool in openbox xprop; do
+  for tool in openbox xprop xmessage; do
     command -v "$tool" >/dev/null || { echo "x_session.sh: $tool is not installed" >&2; exit 2; }
   done
 fi
@@ -75,6 +75,23 @@ if ((wm)); then
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     { cat "$work/openbox.log" >&2; echo "x_session.sh: openbox did not start on $DISPLAY" >&2; exit 2; }
+  # Openbox announces itself before it has finished starting, and a window
+  # mapped in between is never managed: wait until it frames a probe window
+  # (xmessage), mapping a new one if a probe goes unmanaged.
+  managed=0
+  for _ in $(seq 20); do
+    xmessage -name sorbane_wm_probe -geometry +0+0 probe >/dev/null 2>&1 &
+    probe=$!
+    for _ in $(seq 40); do
+      xprop -name sorbane_wm_probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && { managed=1; break; }
+      sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    ((managed)) && break
+  done
+  ((managed)) ||
+    { cat "$work/openbox.log" >&2; echo "x_session.sh: openbox manages no window on $DISPLAY" >&2; exit 2; }
 fi
 
 export QT_QPA_PLATFORM=xcb
