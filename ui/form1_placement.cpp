@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Unit1.h"
+#include "x11_frame.h"
 
 namespace sorbane {
 
@@ -173,7 +174,7 @@ bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Resize:
         // Only a rectangle that the window system reports, frame included:
         // never the client's while the window manager has not framed it.
-        if (IsVisible() && InNormalState()) {
+        if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle())) {
           if (const std::optional<QRect> outer = form_.ReadOuterRect())
             record_.normal_position = RectOf(*outer);
         }

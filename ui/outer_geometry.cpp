@@ -51,10 +51,12 @@ void OuterGeometry::Place(const QMargins& frame) {
     window_->resize(client);
     return;
   }
-  if (window_->size() != client)
-    window_->resize(client);
-  // Asked for as the frame's corner: the window manager puts the frame there
-  // whenever it adds it, and a later resize keeps that corner.
+  if (handle->isVisible() && RequestOuterPlace(*handle, wanted_.topLeft(), client))
+    return;
+  // The widget's own geometry first, which it gives the window again as it
+  // shows it; then the place as the frame's corner.
+  window_->resize(client);
+  window_->move(wanted_.topLeft());
   handle->setFramePosition(wanted_.topLeft());
 }
 

@@ -100,4 +100,38 @@ std::optional<QRect> ReadOuterRect(QWindow& window) {
   return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).marginsAdded(*frame);
 }
 
+bool ShownNormal(QWindow& window) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr)
+    return !(window.windowStates() &
+             (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const std::vector<std::uint32_t> states =
+      Property(c, id, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+  for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                           "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FULLSCREEN"}) {
+    if (std::find(states.begin(), states.end(), Atom(c, name)) != states.end())
+      return false;
+  }
+  return true;
+}
+
+bool RequestOuterPlace(QWindow& window, const QPoint& corner, const QSize& client) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr)
+    return false;
+  // Qt's request as the frame's corner also sets the north-west gravity in
+  // the size hints that the window manager reads.
+  window.setFramePosition(corner);
+  const std::uint32_t values[] = {
+      static_cast<std::uint32_t>(corner.x()), static_cast<std::uint32_t>(corner.y()),
+      static_cast<std::uint32_t>(client.width()), static_cast<std::uint32_t>(client.height())};
+  xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()),
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                           XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+  xcb_flush(c);
+  return true;
+}
+
 }  // namespace sorbane

@@ -20,4 +20,15 @@ std::optional<QMargins> KnownFrameMargins(QWindow& window);
 // while the frame is unknown.
 std::optional<QRect> ReadOuterRect(QWindow& window);
 
+// Whether the window manager shows the window in the normal state, neither
+// maximised nor hidden, as the server holds it now (_NET_WM_STATE); off X11,
+// Qt's own state.
+bool ShownNormal(QWindow& window);
+
+// Asks the window manager for the frame's corner at `corner` and the client
+// at `client` size in one request, north-west gravity, so that the frame's
+// corner stays put however thick the frame is. False off X11, where nothing
+// is asked.
+bool RequestOuterPlace(QWindow& window, const QPoint& corner, const QSize& client);
+
 }  // namespace sorbane

@@ -75,7 +75,14 @@ settled_frame() {
 start() {
   "$program" >/dev/null 2>&1 &
   pid=$!
-  window=$(xdotool search --sync --pid "$pid" --name '^Sorbane V3.10$' | head -n 1)
+  # A search walks every window, and fails when one goes away meanwhile.
+  window=
+  for _ in $(seq 400); do
+    window=$(xdotool search --pid "$pid" --name '^Sorbane V3.10$' 2>/dev/null | head -n 1) || true
+    [[ -n $window ]] && break
+    sleep 0.05
+  done
+  [[ -n $window ]] || fail "the program showed no window"
   wait_for xprop -id "$window" WM_STATE >/dev/null 2>&1 || fail "the window manager never took the window"
 }
 
