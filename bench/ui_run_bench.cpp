@@ -1,7 +1,8 @@
 // Speed of a run of 100 000 draws in the real main window: microseconds per
 // draw, frames painted, and the longest time between two processings of
 // pending events. With no argument it measures on the offscreen platform and
-// then, when Xvfb is installed, on an X server of its own.
+// then, when Xvfb is installed, on an X server of its own, on a display that
+// the server picks free.
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Unit1.h"
 #include "application.h"
@@ -82,7 +85,7 @@ int Measure(int argc, char** argv) {
   }
   std::sort(gaps.begin(), gaps.end());
   std::printf(
-      "%-9s draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
+      "%-9s draws %d in %.2f s: per draw %.1f us median, %.1f us mean, %.1f us p99; "
       "frames painted %d (%.0f/s); longest gap between two processings %.2f ms\n",
       qPrintable(QGuiApplication::platformName()), kDraws, seconds, gaps[gaps.size() / 2] / 1e3,
       seconds * 1e6 / kDraws, gaps[gaps.size() * 99 / 100] / 1e3, form1.frames,
@@ -103,6 +106,30 @@ int RunOn(const QString& program, const QString& platform, const QString& displa
   return child.exitCode();
 }
 
+// Starts Xvfb on a display that it picks itself among the free ones
+// (-displayfd), so that the measure never runs on another server; gives the
+// display's name, or nothing when the server did not start.
+QString StartOwnServer(QProcess& server, const QString& xvfb) {
+  int fds[2];
+  if (pipe(fds) != 0)
+    return {};
+  server.setChildProcessModifier([fd = fds[1]] { dup2(fd, 3); });
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  close(fds[1]);
+  QString display;
+  if (server.waitForStarted()) {
+    // The server writes its display number once it accepts connections.
+    char number[16] = {};
+    const ssize_t got = read(fds[0], number, sizeof number - 1);
+    if (got > 0)
+      display = QStringLiteral(":") + QString::fromLatin1(number, got).trimmed();
+  }
+  close(fds[0]);
+  return display;
+}
+
 int MeasureEverywhere(const QString& program) {
   int failures = RunOn(program, QStringLiteral("offscreen"), QString()) != 0;
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -110,16 +137,12 @@ int MeasureEverywhere(const QString& program) {
     std::printf("xcb       not measured: Xvfb is not installed\n");
     return failures;
   }
-  const QString display = QStringLiteral(":94");
   QProcess server;
-  server.start(
-      xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
-             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  if (!server.waitForStarted()) {
+  const QString display = StartOwnServer(server, xvfb);
+  if (display.isEmpty()) {
     std::printf("xcb       not measured: Xvfb did not start\n");
     return failures;
   }
-  QTest::qSleep(1000);  // the server opens its socket
   failures += RunOn(program, QStringLiteral("xcb"), display) != 0;
   server.terminate();
   server.waitForFinished();

@@ -16,6 +16,10 @@ packages=(
   # rsvg-convert for the icon sizes, desktop-file-validate; xchm opens the help
   # through xdg-open, which needs file to tell a document's type.
   fp-utils librsvg2-bin desktop-file-utils xchm xdg-utils file
+  # The main window's frame: the X server's record of it (libxcb1-dev), and for
+  # the tests under a real window manager openbox, xprop, xwininfo and xmessage
+  # (x11-utils), xdotool and wmctrl.
+  libxcb1-dev openbox x11-utils xdotool wmctrl
 )
 
 missing=()
