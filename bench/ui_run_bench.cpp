@@ -1,8 +1,8 @@
 // Speed of a run of 100 000 draws in the real main window: microseconds per
 // draw, frames painted, and the longest time between two processings of
 // pending events. With no argument it measures on the offscreen platform and
-// then, when Xvfb is installed, on an X server of its own; each without and
-// then with the statistics window open.
+// then, when Xvfb is installed, on an X server of its own, on a display that
+// the server picks free; each without and then with the statistics window open.
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Unit1.h"
 #include "application.h"
@@ -134,6 +136,30 @@ int RunOn(const QString& program, const QString& platform, const QString& displa
   return child.exitCode();
 }
 
+// Starts Xvfb on a display that it picks itself among the free ones
+// (-displayfd), so that the measure never runs on another server; gives the
+// display's name, or nothing when the server did not start.
+QString StartOwnServer(QProcess& server, const QString& xvfb) {
+  int fds[2];
+  if (pipe(fds) != 0)
+    return {};
+  server.setChildProcessModifier([fd = fds[1]] { dup2(fd, 3); });
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  close(fds[1]);
+  QString display;
+  if (server.waitForStarted()) {
+    // The server writes its display number once it accepts connections.
+    char number[16] = {};
+    const ssize_t got = read(fds[0], number, sizeof number - 1);
+    if (got > 0)
+      display = QStringLiteral(":") + QString::fromLatin1(number, got).trimmed();
+  }
+  close(fds[0]);
+  return display;
+}
+
 int MeasureEverywhere(const QString& program) {
   const auto both = [&](const QString& platform, const QString& display) {
     return (RunOn(program, platform, display, {}) != 0) +
@@ -145,16 +171,12 @@ int MeasureEverywhere(const QString& program) {
     std::printf("xcb       not measured: Xvfb is not installed\n");
     return failures;
   }
-  const QString display = QStringLiteral(":94");
   QProcess server;
-  server.start(
-      xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
-             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  if (!server.waitForStarted()) {
+  const QString display = StartOwnServer(server, xvfb);
+  if (display.isEmpty()) {
     std::printf("xcb       not measured: Xvfb did not start\n");
     return failures;
   }
-  QTest::qSleep(1000);  // the server opens its socket
   failures += both(QStringLiteral("xcb"), display);
   server.terminate();
   server.waitForFinished();

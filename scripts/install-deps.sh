@@ -10,8 +10,8 @@ packages=(
   # captions are measured for, and an X server for the tests and benchmarks
   # that need a real display.
   qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth
-  # The boxes watch for their X window being destroyed from outside (xcb's
-  # event types).
+  # The X server's own record of the windows (xcb): the main window's frame,
+  # and a box's window destroyed from outside.
   libxcb1-dev
   # Fuzzing: clang with libFuzzer.
   clang libclang-rt-14-dev
@@ -22,9 +22,9 @@ packages=(
   # The Debian package and its tests: dpkg-shlibdeps for the dependencies,
   # lintian (with man for its manual page checks), appstreamcli.
   dpkg-dev lintian man-db appstream
-  # Tests under a window manager: openbox, and xdotool, xprop, xwininfo and
-  # xmessage (x11-utils) to drive and read the windows from outside.
-  openbox xdotool x11-utils
+  # Tests under a window manager: openbox, and xdotool, wmctrl, xprop, xwininfo
+  # and xmessage (x11-utils) to drive and read the windows from outside.
+  openbox xdotool wmctrl x11-utils
   # The screen-reader tests: a private D-Bus session, the accessibility bus
   # and its client for Python.
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

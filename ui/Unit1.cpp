@@ -243,6 +243,10 @@ void TForm1::SetOuterRect(const QRect& rect) {
   outer_->SetOuterRect(rect);
 }
 
+std::optional<QRect> TForm1::ReadOuterRect() const {
+  return outer_->ReadBack();
+}
+
 std::string TForm1::Text(Field field) const {
   return display_.Text(field);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display_fields.h"
@@ -70,6 +71,9 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
 
   // Moves and sizes the window by its outer rectangle, frame included.
   void SetOuterRect(const QRect& rect);
+  // The outer rectangle as the window system reports it; nothing while the
+  // window is being placed or its frame is unknown.
+  std::optional<QRect> ReadOuterRect() const;
 
   // GameView.
   std::string Text(Field field) const override;

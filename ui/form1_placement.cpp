@@ -4,10 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "Unit1.h"
+#include "x11_frame.h"
 
 namespace sorbane {
 
@@ -178,15 +181,24 @@ bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
-        if (IsVisible() && InNormalState())
-          record_.normal_position = RectOf(form_.frameGeometry());
+        // Only a rectangle that the window system reports, frame included:
+        // never the client's while the window manager has not framed it.
+        if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle())) {
+          if (const std::optional<QRect> outer = form_.ReadOuterRect())
+            record_.normal_position = RectOf(*outer);
+        }
         break;
-      case QEvent::WindowStateChange:
-        if (place_when_normal_ && InNormalState()) {
+      case QEvent::WindowStateChange: {
+        // Back from maximised, the window takes its normal rectangle again,
+        // exactly, whatever the window manager kept of it.
+        const Qt::WindowStates old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        const bool was_maximised = old_state & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if ((place_when_normal_ || was_maximised) && InNormalState()) {
           place_when_normal_ = false;
           PlaceAtNormalRect();
         }
         break;
+      }
       default:
         break;
     }
