@@ -83,7 +83,9 @@ TEST_F(Form1PlacementTest, HostileRectanglesAreBroughtOntoTheScreen) {
       {"5000,5000,5450,5347", QRect(350, 453, 450, 347)},
       {"-3000,100,-2550,447", QRect(0, 100, 450, 347)},
       {"0,0,800,800", QRect(0, 0, 800, 800)},
-      {"-100,100,350,447", QRect(-100, 100, 450, 347)},  // mostly on the screen: kept
+      // Mostly on the screen: kept. (Past the right edge: the offscreen
+      // platform shifts a frame at negative coordinates by its thickness.)
+      {"500,100,950,447", QRect(500, 100, 450, 347)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.stored);
