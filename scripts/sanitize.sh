@@ -8,4 +8,4 @@ BUILD_DIR=$root/build-asan BUILD_TYPE=Debug "$root/scripts/build.sh" -DSORBANE_S
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$root/build-asan" --output-on-failure -j 2
+ctest --test-dir "$root/build-asan" --output-on-failure --timeout 300 -j 2

@@ -5,4 +5,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" -DSORBANE_TESTS=ON "$@"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure --no-tests=error -j 2
+ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure --no-tests=error --timeout 300 -j 2

@@ -8,9 +8,30 @@ namespace {
 class KeyboardOnlyTest : public UiTest {
  protected:
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key, modifiers);
+    if (QWidget* focus = Focus())
+      QTest::keyClick(focus, key, modifiers);
+  }
+
+  static void Type(const QString& text) {
+    if (QWidget* focus = Focus())
+      QTest::keyClicks(focus, text);
+  }
+
+  // The control that has the focus. A box just shown may not have taken the
+  // focus yet: the key waits for it, as a player waits for the box, and a box
+  // that never takes it is closed so that the failure does not hang the test.
+  static QWidget* Focus() {
+    const auto focus_ready = [] {
+      QWidget* focus = QApplication::focusWidget();
+      QWidget* modal = QApplication::activeModalWidget();
+      return focus != nullptr && (modal == nullptr || modal->isAncestorOf(focus));
+    };
+    if (QTest::qWaitFor(focus_ready, 10000))
+      return QApplication::focusWidget();
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+    ADD_FAILURE() << "no control of the active window has the focus";
+    return nullptr;
   }
 
   // When a box closes the window manager activates the window again, and the
@@ -57,7 +78,7 @@ TEST_F(KeyboardOnlyTest, EveryCommandOfTheWindowAndItsBoxes) {
 
   // The input box takes the typed amount and Enter.
   OnNextModal([](QWidget*) {
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5000"));
+    Type(QStringLiteral("5000"));
     Press(Qt::Key_Return);
   });
   Press(Qt::Key_R, Qt::AltModifier);
