@@ -61,6 +61,16 @@ bool WindowManagerReportsFrames(xcb_connection_t* c, xcb_window_t root, xcb_atom
   return std::find(supported.begin(), supported.end(), extents) != supported.end();
 }
 
+// The server counts device pixels; Qt, and every rectangle of the program,
+// counts logical ones, which differ under a scale factor (QT_SCALE_FACTOR).
+int ToLogical(qreal device, qreal ratio) {
+  return qRound(device / ratio);
+}
+
+std::uint32_t ToDevice(int logical, qreal ratio) {
+  return static_cast<std::uint32_t>(qRound(logical * ratio));
+}
+
 }  // namespace
 
 std::optional<QMargins> KnownFrameMargins(QWindow& window) {
@@ -75,8 +85,9 @@ std::optional<QMargins> KnownFrameMargins(QWindow& window) {
   const std::vector<std::uint32_t> extents = Property(c, id, extents_atom, XCB_ATOM_CARDINAL);
   if (extents.size() != 4)
     return std::nullopt;
-  return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+  const qreal ratio = window.devicePixelRatio();
+  return QMargins(ToLogical(extents[0], ratio), ToLogical(extents[2], ratio),
+                  ToLogical(extents[1], ratio), ToLogical(extents[3], ratio));
 }
 
 std::optional<QRect> ReadOuterRect(QWindow& window) {
@@ -97,7 +108,10 @@ std::optional<QRect> ReadOuterRect(QWindow& window) {
       c, xcb_translate_coordinates(c, id, geometry->root, 0, 0), nullptr));
   if (!place)
     return std::nullopt;
-  return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).marginsAdded(*frame);
+  const qreal ratio = window.devicePixelRatio();
+  return QRect(ToLogical(place->dst_x, ratio), ToLogical(place->dst_y, ratio),
+               ToLogical(geometry->width, ratio), ToLogical(geometry->height, ratio))
+      .marginsAdded(*frame);
 }
 
 bool ShownNormal(QWindow& window) {
@@ -123,9 +137,10 @@ bool RequestOuterPlace(QWindow& window, const QPoint& corner, const QSize& clien
   // Qt's request as the frame's corner also sets the north-west gravity in
   // the size hints that the window manager reads.
   window.setFramePosition(corner);
-  const std::uint32_t values[] = {
-      static_cast<std::uint32_t>(corner.x()), static_cast<std::uint32_t>(corner.y()),
-      static_cast<std::uint32_t>(client.width()), static_cast<std::uint32_t>(client.height())};
+  const qreal ratio = window.devicePixelRatio();
+  const std::uint32_t values[] = {ToDevice(corner.x(), ratio), ToDevice(corner.y(), ratio),
+                                  ToDevice(client.width(), ratio),
+                                  ToDevice(client.height(), ratio)};
   xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()),
                        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                            XCB_CONFIG_WINDOW_HEIGHT,
