@@ -226,17 +226,24 @@ def check_announcements():
     act(find(frame, ROLE.PUSH_BUTTON, "Générer la combinaison"))
     wait_for("combination", lambda: text_of(field("Combinaison")))
 
-    # One draw: its numbers, the counters, the matches and the face are told.
-    heard.clear()
-    act(find(frame, ROLE.PUSH_BUTTON, "Générer un tirage"))
-    wait_for("draw counted", lambda: text_of(field("Gagnants / Tirages")).endswith("/1"))
-    blue = text_of(field("Numéros bleus"))
-    wait_for("blue numbers announced",
-             lambda: ("object:text-changed:insert", "Numéros bleus", 0, blue) in heard)
-    for name in ("Numéros bonus", "Gagnants / Tirages", "Meilleur Gain :", "Cumul gains :"):
+    def press(button, draws):
+        """Presses the button, listening afresh, until the counter shows draws."""
+        heard.clear()
+        act(find(frame, ROLE.PUSH_BUTTON, button))
+        wait_for(button + " counted",
+                 lambda: text_of(field("Gagnants / Tirages")).endswith("/" + draws))
+
+    def announced(name):
+        """Waits until the field's text as it stands now has been told."""
         text = text_of(field(name))
         wait_for(name + " announced",
                  lambda: ("object:text-changed:insert", name, 0, text) in heard)
+
+    # One draw: its numbers, the counters, the matches and the face are told.
+    press("Générer un tirage", "1")
+    for name in ("Numéros bleus", "Numéros bonus", "Gagnants / Tirages", "Meilleur Gain :",
+                 "Cumul gains :"):
+        announced(name)
     wait_for("matches announced", lambda: {
         n.split(" : ")[0] for kind, n, _, _ in heard
         if kind == "object:property-change:accessible-name"} >= {"Nos Bleus", "Nos Bonus"})
@@ -245,12 +252,8 @@ def check_announcements():
         for kind, n, shown, _ in heard))
 
     # The end of a run tells its last counters.
-    heard.clear()
-    act(find(frame, ROLE.PUSH_BUTTON, "100 tirages"))
-    wait_for("run counted", lambda: text_of(field("Gagnants / Tirages")).endswith("/101"))
-    final = text_of(field("Gagnants / Tirages"))
-    wait_for("end of the run announced",
-             lambda: ("object:text-changed:insert", "Gagnants / Tirages", 0, final) in heard)
+    press("100 tirages", "101")
+    announced("Gagnants / Tirages")
     listener.deregister("object:text-changed:insert")
 
 
