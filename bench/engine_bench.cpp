@@ -1,10 +1,11 @@
 // Speed of the game without a window: one full draw (numbers, scoring, every
-// display text built and handed to a view that only stores them), and a run
-// of 100 000 draws.
+// display text built and handed to a view that only stores them), a run of
+// 100 000 draws, and the statistics window's verdicts.
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "draw_statistics.h"
 #include "game.h"
 #include "system_clock.h"
 
@@ -53,7 +54,8 @@ void BM_FullDraw(benchmark::State& state) {
   for (auto _ : state) {
     game.Draw();
     // Keep the sum of gains far from overflowing during long benchmark runs.
-    if (game.State().GainTotal > 1000000000) ReadyGame(game);
+    if (game.State().GainTotal > 1000000000)
+      ReadyGame(game);
   }
 }
 BENCHMARK(BM_FullDraw);
@@ -71,6 +73,22 @@ void BM_RunOf100000Draws(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_RunOf100000Draws)->Unit(benchmark::kMillisecond);
+
+// The statistics window's verdicts at each refresh of a run of 9 numbers:
+// the figures and both sentences, at a draw count never seen before (no
+// cached law), from 100 000 draws on.
+void BM_VerdictsAtANewDrawCount(benchmark::State& state) {
+  OutcomeCounts counts;
+  counts.Add(9, 2, 2, 60000);
+  counts.Add(9, 1, 1, 40000);
+  for (auto _ : state) {
+    counts.Add(9, 5, 1);  // a large win: the draw count moves on
+    const DrawStatistics st = ComputeStatistics(counts);
+    benchmark::DoNotOptimize(LuckSentence(st));
+    benchmark::DoNotOptimize(LargeWinSentence(st));
+  }
+}
+BENCHMARK(BM_VerdictsAtANewDrawCount)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "gain_table.h"
 #include "odds.h"
@@ -25,6 +26,28 @@ std::int32_t GainOf(int size, int blue, int bonus) {
 // (observed - mean) / deviation, 0 when the figure cannot vary.
 double Deviation(double observed, double mean, double deviation) {
   return deviation > 0 ? (observed - mean) / deviation : 0;
+}
+
+// " ; cela arrive à 4,6 % des séries de 1 000 tirages."
+std::string HowOften(double probability, std::int64_t draws) {
+  char share[32];
+  if (probability < 0.0005)
+    std::snprintf(share, sizeof share, "moins de 0,1");
+  else if (probability >= 0.9995)
+    std::snprintf(share, sizeof share, "plus de 99,9");
+  else
+    std::snprintf(share, sizeof share, "%.1f", probability * 100);
+  std::string text = " ; cela arrive à ";
+  for (const char* c = share; *c; ++c)
+    text += *c == '.' ? ',' : *c;
+  text += "\u00a0% des séries de ";
+  const std::string digits = std::to_string(draws);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0)
+      text += "\u202f";  // the French group separator, as the window writes counts
+    text += digits[i];
+  }
+  return text + (draws > 1 ? " tirages." : " tirage.");
 }
 
 }  // namespace
@@ -56,6 +79,8 @@ DrawStatistics ComputeStatistics(const OutcomeCounts& counts) {
       }
       const std::int32_t gain = GainOf(size, blue, bonus);
       st.gain_sum += observed * gain;
+      if (LookUpGain(size, good, blue)->RaisesAlert())
+        st.large_wins += observed;
       mean_gain += p * gain;
       mean_square_gain += p * gain * static_cast<double>(gain);
       st.lines.push_back({good, blue, bonus, observed, p, draws * p, gain});
@@ -67,6 +92,7 @@ DrawStatistics ComputeStatistics(const OutcomeCounts& counts) {
   }
 
   const double p_win = st.exact_win_rate = Probability(WinningOutcomes(size));
+  st.exact_large_win_rate = Probability(AlertOutcomes(size));
   if (st.draws == 0)
     return st;
   st.observed_win_rate = static_cast<double>(st.wins) / draws;
@@ -82,17 +108,39 @@ DrawStatistics ComputeStatistics(const OutcomeCounts& counts) {
   return st;
 }
 
+StatedVerdict WinCountVerdict(const DrawStatistics& statistics) {
+  const VerdictRanges& ranges = CachedVerdictRanges(statistics.draws, statistics.exact_win_rate);
+  const Verdict verdict = ranges.Of(statistics.wins);
+  return {verdict, ranges.probability[static_cast<int>(verdict)]};
+}
+
+StatedVerdict LargeWinVerdict(const DrawStatistics& statistics) {
+  const VerdictRanges& ranges =
+      CachedVerdictRanges(statistics.draws, statistics.exact_large_win_rate);
+  const Verdict verdict = ranges.Of(statistics.large_wins);
+  return {verdict, ranges.probability[static_cast<int>(verdict)]};
+}
+
 std::string LuckSentence(const DrawStatistics& statistics) {
-  const double deviation = statistics.gain_sum_deviation;
-  if (deviation >= 2)
-    return "Série chanceuse : les gains dépassent nettement la somme attendue.";
-  if (deviation >= 1)
-    return "Série un peu chanceuse : les gains dépassent la somme attendue.";
-  if (deviation > -1)
-    return "Série dans la moyenne : les gains sont proches de la somme attendue.";
-  if (deviation > -2)
-    return "Série un peu malchanceuse : les gains restent sous la somme attendue.";
-  return "Série malchanceuse : les gains restent nettement sous la somme attendue.";
+  static const char* const kSentences[kVerdicts] = {
+      "Série malchanceuse : nettement moins de tirages gagnants que prévu",
+      "Série un peu malchanceuse : moins de tirages gagnants que prévu",
+      "Série dans la moyenne : à peu près autant de tirages gagnants que prévu",
+      "Série un peu chanceuse : plus de tirages gagnants que prévu",
+      "Série chanceuse : nettement plus de tirages gagnants que prévu"};
+  const StatedVerdict v = WinCountVerdict(statistics);
+  return kSentences[static_cast<int>(v.verdict)] + HowOften(v.probability, statistics.draws);
+}
+
+std::string LargeWinSentence(const DrawStatistics& statistics) {
+  static const char* const kSentences[kVerdicts] = {
+      "Nettement moins de gains de 100 € ou plus que prévu",
+      "Moins de gains de 100 € ou plus que prévu",
+      "À peu près autant de gains de 100 € ou plus que prévu",
+      "Plus de gains de 100 € ou plus que prévu",
+      "Nettement plus de gains de 100 € ou plus que prévu"};
+  const StatedVerdict v = LargeWinVerdict(statistics);
+  return kSentences[static_cast<int>(v.verdict)] + HowOften(v.probability, statistics.draws);
 }
 
 std::string UnusualWinRateSentence(const DrawStatistics& statistics) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "binomial_verdict.h"
 #include "outcome_counts.h"
 
 namespace sorbane {
@@ -42,6 +43,8 @@ struct DrawStatistics {
   std::int64_t gain_sum = 0;
   double expected_gain_sum = 0;
   double gain_sum_deviation = 0;
+  std::int64_t large_wins = 0;  // draws that won 100 euros or more
+  double exact_large_win_rate = 0;
   std::vector<OutcomeLine> lines;              // by good numbers, from 0
   std::vector<GoodNumbersCount> good_numbers;  // index: good numbers, 0 to size
 };
@@ -49,9 +52,25 @@ struct DrawStatistics {
 // The figures of the counted draws; meaningful once at least one draw is counted.
 DrawStatistics ComputeStatistics(const OutcomeCounts& counts);
 
-// How lucky the counted draws were, in one plain sentence, from the distance
-// of the sum of gains to the expected sum.
+// A verdict on the counted draws, and how often series of as many fair draws
+// get that same verdict.
+struct StatedVerdict {
+  Verdict verdict = Verdict::kUsual;
+  double probability = 1;
+};
+
+// From the count of winning draws, against its exact binomial law.
+StatedVerdict WinCountVerdict(const DrawStatistics& statistics);
+// From the count of wins of 100 euros or more, against its exact binomial law.
+// These rare wins make most of a sum of gains: the sum's own law is far from
+// normal and changes with every draw count, the count's law is exact and cheap.
+StatedVerdict LargeWinVerdict(const DrawStatistics& statistics);
+
+// How lucky the counted draws were, in one plain sentence with the
+// probability of that verdict: from the count of winning draws.
 std::string LuckSentence(const DrawStatistics& statistics);
+// The same from the count of wins of 100 euros or more.
+std::string LargeWinSentence(const DrawStatistics& statistics);
 
 // Beyond this many standard deviations, the observed win rate is not luck.
 inline constexpr double kUnusualDeviation = 4.0;

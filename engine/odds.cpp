@@ -33,6 +33,15 @@ std::int64_t WinningOutcomes(int size) {
   return wins;
 }
 
+std::int64_t AlertOutcomes(int size) {
+  std::int64_t alerts = 0;
+  for (int blue = 0; blue <= 7; ++blue)
+    for (int bonus = 0; bonus <= 5; ++bonus)
+      if (const GainCell* cell = LookUpGain(size, blue + bonus, blue))
+        alerts += cell->RaisesAlert() ? MatchOutcomes(size, blue, bonus) : 0;
+  return alerts;
+}
+
 std::int64_t GainOverAllOutcomes(int size) {
   std::int64_t total = 0;
   for (int blue = 0; blue <= 7; ++blue)

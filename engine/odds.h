@@ -17,6 +17,9 @@ std::int64_t MatchOutcomes(int size, int blue_matches, int bonus_matches);
 // Winning outcomes for a combination of size numbers (four matches or more).
 std::int64_t WinningOutcomes(int size);
 
+// Outcomes whose gain raises an alert (100 euros or more).
+std::int64_t AlertOutcomes(int size);
+
 // Sum over the winning outcomes of their gains, in euros: divided by
 // kDrawOutcomes, the expected gain of one draw.
 std::int64_t GainOverAllOutcomes(int size);

@@ -10,11 +10,11 @@ namespace sorbane {
 // Kept beside GameState and zeroed by the same resets as DrawCount.
 class OutcomeCounts {
  public:
-  // One draw scored against a combination of size numbers.
-  void Add(int size, int blue_matches, int bonus_matches) {
+  // Draws (one by default) scored alike against a combination of size numbers.
+  void Add(int size, int blue_matches, int bonus_matches, std::int64_t draws = 1) {
     size_ = size;
-    ++counts_[blue_matches][bonus_matches];
-    ++draws_;
+    counts_[blue_matches][bonus_matches] += draws;
+    draws_ += draws;
   }
   void Clear() { *this = OutcomeCounts(); }
 

@@ -21,9 +21,9 @@ namespace {
 
 // The rows of figures, in their order.
 const char* const kCaptions[] = {
-    "Bilan :",         "Combinaison :",           "Tirages gagnants :", "Taux de gain :",
-    "Écart du taux :", "Gain moyen par tirage :", "Cumul des gains :"};
-enum Row { kLuck, kCombination, kWins, kRate, kRateDeviation, kMeanGain, kGainSum };
+    "Bilan :",        "Gros gains :",    "Combinaison :",           "Tirages gagnants :",
+    "Taux de gain :", "Écart du taux :", "Gain moyen par tirage :", "Cumul des gains :"};
+enum Row { kLuck, kLargeWins, kCombination, kWins, kRate, kRateDeviation, kMeanGain, kGainSum };
 
 QLabel* NewFigure(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -158,6 +158,7 @@ void TStatisticsForm::ShowFigures() {
     return qobject_cast<QLabel*>(figures_layout_->itemAt(row, QFormLayout::FieldRole)->widget());
   };
   SetText(figure(kLuck), FromGame(LuckSentence(st)));
+  SetText(figure(kLargeWins), FromGame(LargeWinSentence(st)));
   SetText(figure(kCombination), QStringLiteral("%1 numéros joués, %2 tirage%3 depuis la dernière "
                                                "remise à zéro des compteurs")
                                     .arg(st.size)

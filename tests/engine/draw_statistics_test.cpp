@@ -2,7 +2,9 @@
 // them with the exact odds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -161,22 +163,184 @@ TEST(DrawStatistics, FiguresOfAKnownStream) {
   EXPECT_EQ(st.good_numbers[7].observed, 1);
 }
 
-TEST(DrawStatistics, LuckSentenceFollowsTheSumOfGainsAgainstTheExpectedSum) {
+// Counts of a series of draws at one size: winning draws of 2 € (two blue and
+// two bonus matches), large wins of 25 000 € (all seven blue) and losing draws.
+DrawStatistics SeriesOf(std::int64_t draws, std::int64_t wins, std::int64_t large_wins) {
+  OutcomeCounts counts;
+  counts.Add(7, 1, 1, draws - wins);
+  counts.Add(7, 2, 2, wins - large_wins);
+  counts.Add(7, 7, 0, large_wins);
+  return ComputeStatistics(counts);
+}
+
+TEST(DrawStatistics, LuckSentenceFollowsTheWinCountAgainstItsExactLaw) {
+  // 1 000 draws of 7 numbers: 327.5 winning draws expected. The bounds of each
+  // verdict, from the binomial law: at most 302 is far below (4.5 % of fair
+  // series), 303 to 314 below, 341 to 352 above, 353 and more far above.
   const struct {
-    double deviation;
+    std::int64_t wins;
     const char* start;
   } cases[] = {
-      {2.0, "Série chanceuse"},
-      {1.5, "Série un peu chanceuse"},
-      {0.9, "Série dans la moyenne"},
-      {-0.9, "Série dans la moyenne"},
-      {-1.0, "Série un peu malchanceuse"},
-      {-2.0, "Série malchanceuse"},
+      {250, "Série malchanceuse : nettement moins"},
+      {302, "Série malchanceuse : nettement moins"},
+      {303, "Série un peu malchanceuse : moins"},
+      {314, "Série un peu malchanceuse : moins"},
+      {315, "Série dans la moyenne : à peu près autant"},
+      {340, "Série dans la moyenne : à peu près autant"},
+      {341, "Série un peu chanceuse : plus"},
+      {352, "Série un peu chanceuse : plus"},
+      {353, "Série chanceuse : nettement plus"},
+      {1000, "Série chanceuse : nettement plus"},
   };
   for (const auto& c : cases) {
-    DrawStatistics st;
-    st.gain_sum_deviation = c.deviation;
-    EXPECT_EQ(LuckSentence(st).rfind(c.start, 0), 0u) << c.deviation << ": " << LuckSentence(st);
+    const std::string sentence = LuckSentence(SeriesOf(1000, c.wins, 0));
+    EXPECT_EQ(sentence.rfind(c.start, 0), 0u) << c.wins << ": " << sentence;
+  }
+  // The stated probability is the verdict's own, and a large win changes nothing.
+  EXPECT_EQ(LuckSentence(SeriesOf(1000, 302, 1)),
+            "Série malchanceuse : nettement moins de tirages gagnants que prévu ; cela arrive à "
+            "4,5\u00a0% des séries de 1\u202f000 tirages.");
+  EXPECT_EQ(LuckSentence(SeriesOf(1, 1, 0)),
+            "Série dans la moyenne : à peu près autant de tirages gagnants que prévu ; cela "
+            "arrive à plus de 99,9\u00a0% des séries de 1 tirage.");
+}
+
+TEST(DrawStatistics, LargeWinSentenceFollowsTheCountOfWinsOf100EurosOrMore) {
+  // 100 draws of 7 numbers: no large win in 92.7 % of fair series, one in 7.1 %.
+  const struct {
+    std::int64_t large_wins;
+    const char* sentence;
+  } cases[] = {
+      {0,
+       "À peu près autant de gains de 100 € ou plus que prévu ; cela arrive à 92,7\u00a0% des "
+       "séries de 100 tirages."},
+      {1,
+       "Plus de gains de 100 € ou plus que prévu ; cela arrive à 7,1\u00a0% des séries de 100 "
+       "tirages."},
+      {2,
+       "Nettement plus de gains de 100 € ou plus que prévu ; cela arrive à 0,3\u00a0% des "
+       "séries de 100 tirages."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LargeWinSentence(SeriesOf(100, 30, c.large_wins)), c.sentence) << c.large_wins;
+  EXPECT_EQ(LargeWinSentence(SeriesOf(100000, 30000, 0)).rfind("Nettement moins", 0), 0u);
+}
+
+// P(X <= k) for a binomial count, one term at a time.
+double LowerTail(std::int64_t trials, double rate, std::int64_t k) {
+  long double sum = 0;
+  for (std::int64_t j = 0; j <= k; ++j)
+    sum += std::exp(static_cast<long double>(std::lgamma(trials + 1.0) - std::lgamma(j + 1.0) -
+                                             std::lgamma(trials - j + 1.0) + j * std::log(rate) +
+                                             (trials - j) * std::log1p(-rate)));
+  return static_cast<double>(sum);
+}
+
+TEST(VerdictRanges, SplitTheBinomialLawWhereItsTailsCrossTheirShares) {
+  const struct {
+    std::int64_t trials;
+    double rate;
+  } cases[] = {{1, 0.33}, {7, 0.61}, {100, 7.6e-4}, {1000, 113.0 / 345}, {100000, 0.47}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.trials << " trials, rate " << c.rate);
+    const VerdictRanges r = ComputeVerdictRanges(c.trials, c.rate);
+    const auto lower = [&](std::int64_t k) { return k < 0 ? 0 : LowerTail(c.trials, c.rate, k); };
+    const auto upper = [&](std::int64_t k) { return 1 - lower(k - 1); };
+    // Each bound is the last count (first, from above) whose tail stays within its share.
+    EXPECT_LE(lower(r.far_below_max), kFarTail);
+    EXPECT_GT(lower(r.far_below_max + 1), kFarTail);
+    EXPECT_LE(lower(r.below_max), kTail);
+    EXPECT_GT(lower(r.below_max + 1), kTail);
+    EXPECT_LE(upper(r.far_above_min), kFarTail + 1e-12);
+    EXPECT_GT(upper(r.far_above_min - 1), kFarTail);
+    EXPECT_LE(upper(r.above_min), kTail + 1e-12);
+    EXPECT_GT(upper(r.above_min - 1), kTail);
+    const double tolerance = 1e-9;
+    const auto& p = r.probability;
+    EXPECT_NEAR(p[0], lower(r.far_below_max), tolerance);
+    EXPECT_NEAR(p[1], lower(r.below_max) - lower(r.far_below_max), tolerance);
+    EXPECT_NEAR(p[3], upper(r.above_min) - upper(r.far_above_min), tolerance);
+    EXPECT_NEAR(p[4], upper(r.far_above_min), tolerance);
+    EXPECT_NEAR(p[0] + p[1] + p[2] + p[3] + p[4], 1.0, tolerance);
+    EXPECT_EQ(r.Of(r.below_max),
+              r.below_max > r.far_below_max ? Verdict::kBelow : Verdict::kFarBelow);
+    EXPECT_EQ(r.Of(r.below_max + 1),
+              r.below_max + 1 < r.above_min ? Verdict::kUsual : Verdict::kAbove);
+  }
+}
+
+// Fair series counted at once: how N independent draws end, by (blue, bonus)
+// split, is multinomial over the exact law of one draw, drawn here as a chain
+// of binomials (each split's count among the draws the earlier splits left).
+class FairSeries {
+ public:
+  FairSeries(int size, std::uint64_t seed) : size_(size), random_(seed) {
+    for (int blue = 0; blue <= 7; ++blue)
+      for (int bonus = 0; bonus <= 5; ++bonus)
+        if (const std::int64_t outcomes = MatchOutcomes(size, blue, bonus))
+          splits_.push_back({blue, bonus, outcomes});
+  }
+
+  OutcomeCounts Draw(std::int64_t draws) {
+    OutcomeCounts counts;
+    std::int64_t outcomes_left = kDrawOutcomes;
+    for (const Split& split : splits_) {
+      const double share = static_cast<double>(split.outcomes) / static_cast<double>(outcomes_left);
+      const std::int64_t n =
+          share >= 1 ? draws : std::binomial_distribution<std::int64_t>(draws, share)(random_);
+      counts.Add(size_, split.blue, split.bonus, n);
+      draws -= n;
+      outcomes_left -= split.outcomes;
+    }
+    return counts;
+  }
+
+ private:
+  struct Split {
+    int blue, bonus;
+    std::int64_t outcomes;
+  };
+  int size_;
+  std::vector<Split> splits_;
+  std::mt19937_64 random_;
+};
+
+// Each verdict comes to fair series at the probability it states. Over M
+// series, the number that get a verdict of probability p is binomial (M, p)
+// when the statement is true: it may stray from M p by 5 of its standard
+// deviations, sqrt(M p (1 - p)), plus one for the rounding of a count, which a
+// true statement exceeds with probability under 1e-6 per check (about 1e-4
+// over the 120 checks; the seeds are fixed, so a run is reproducible). With
+// M = 10 000 that is about 1.1 points for a verdict of 5 %, 2 points at 20 %.
+TEST(DrawStatistics, VerdictsComeToFairSeriesAtTheirStatedProbability) {
+  constexpr int kSeries = 10000;
+  for (int size = kMinSize; size <= kMaxSize; ++size) {
+    for (const std::int64_t draws : {100, 1000, 10000, 100000}) {
+      SCOPED_TRACE(testing::Message() << size << " numbers, " << draws << " draws");
+      FairSeries fair(size, 1000u * size + static_cast<std::uint64_t>(draws));
+      std::array<int, kVerdicts> luck{}, large{};
+      for (int i = 0; i < kSeries; ++i) {
+        const DrawStatistics st = ComputeStatistics(fair.Draw(draws));
+        ++luck[static_cast<int>(WinCountVerdict(st).verdict)];
+        ++large[static_cast<int>(LargeWinVerdict(st).verdict)];
+      }
+      const DrawStatistics st = ComputeStatistics(fair.Draw(draws));
+      const struct {
+        const char* name;
+        const std::array<int, kVerdicts>& got;
+        double rate;
+      } sentences[] = {{"wins", luck, st.exact_win_rate},
+                       {"large wins", large, st.exact_large_win_rate}};
+      for (const auto& sentence : sentences) {
+        const VerdictRanges& ranges = ComputeVerdictRanges(draws, sentence.rate);
+        for (int v = 0; v < kVerdicts; ++v) {
+          const double p = ranges.probability[v];
+          const double tolerance = 5 * std::sqrt(kSeries * p * (1 - p)) + 1;
+          EXPECT_NEAR(sentence.got[v], kSeries * p, tolerance)
+              << sentence.name << ", verdict " << v << " stated at " << p;
+        }
+      }
+    }
   }
 }
 

@@ -125,7 +125,10 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
                 .arg(PercentText(state().WinCount / 1000.0), PercentText(211.0 / 345)));
   EXPECT_TRUE(FigureText("Cumul des gains :")
                   .startsWith(EurosText(state().GainTotal, 0) + QStringLiteral(" pour ")));
+  // The verdicts, each with how often fair series of 1 000 draws get it.
   EXPECT_EQ(FigureText("Bilan :"), QString::fromStdString(LuckSentence(st)));
+  EXPECT_TRUE(FigureText("Bilan :").endsWith(QStringLiteral(" des séries de 1\u202F000 tirages.")));
+  EXPECT_EQ(FigureText("Gros gains :"), QString::fromStdString(LargeWinSentence(st)));
   EXPECT_EQ(Window()->Sentence()->isVisible(), !UnusualWinRateSentence(st).empty());
 
   // The table: one line per losing number of good numbers and per cell of the
