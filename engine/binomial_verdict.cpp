@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace sorbane {
 
@@ -25,71 +24,70 @@ VerdictRanges ComputeVerdictRanges(std::int64_t trials, double rate) {
   if (trials <= 0 || rate <= 0 || rate >= 1)
     return r;  // one possible count: always usual
 
-  // The law where it weighs anything: from the mode outwards, each term from
-  // its neighbour, until a term falls below 1e-18 of the mode's.
+  // Each term of the law from its neighbour, outwards from the mode:
+  // P(X = k - 1) = P(X = k) × down(k), P(X = k + 1) = P(X = k) × up(k).
   const double n = static_cast<double>(trials);
+  const double odds = rate / (1 - rate);
+  const auto down = [&](std::int64_t k) {
+    return static_cast<double>(k) / ((n - static_cast<double>(k) + 1) * odds);
+  };
+  const auto up = [&](std::int64_t k) {
+    return (n - static_cast<double>(k)) / static_cast<double>(k + 1) * odds;
+  };
   const std::int64_t mode = std::min(trials, static_cast<std::int64_t>((n + 1) * rate));
   const double m = static_cast<double>(mode);
-  const double odds = rate / (1 - rate);
   const double at_mode = std::exp(std::lgamma(n + 1) - std::lgamma(m + 1) - std::lgamma(n - m + 1) +
                                   m * std::log(rate) + (n - m) * std::log1p(-rate));
-  const double negligible = at_mode * 1e-18;
-  std::vector<double> down{at_mode};  // terms of mode, mode - 1, ...
-  for (std::int64_t k = mode; k > 0 && down.back() > negligible; --k)
-    down.push_back(down.back() * static_cast<double>(k) / static_cast<double>(trials - k + 1) /
-                   odds);
-  std::vector<double> up;  // terms of mode + 1, mode + 2, ...
-  for (double term = at_mode;;) {
-    const std::int64_t k = mode + static_cast<std::int64_t>(up.size());
-    if (k >= trials || term <= negligible)
-      break;
-    term *= static_cast<double>(trials - k) / static_cast<double>(k + 1) * odds;
-    up.push_back(term);
-  }
-  const std::int64_t low = mode - static_cast<std::int64_t>(down.size()) + 1;
-  std::vector<double> pmf(down.rbegin(), down.rend());  // counts low, low + 1, ...
-  pmf.insert(pmf.end(), up.begin(), up.end());
-  double total = 0;
-  for (double p : pmf)
-    total += p;
-  for (double& p : pmf)
-    p /= total;
 
-  // Lower tails P(X <= k), from the left; a count below the window weighs nothing.
-  const auto size = static_cast<std::int64_t>(pmf.size());
-  double below = 0, far_below = 0;
-  r.far_below_max = r.below_max = low - 1;
-  double cumulative = 0;
-  for (std::int64_t i = 0; i < size; ++i) {
-    cumulative += pmf[i];
-    if (cumulative <= kFarTail) {
-      r.far_below_max = low + i;
-      far_below = cumulative;
-    }
-    if (cumulative <= kTail) {
-      r.below_max = low + i;
-      below = cumulative;
-    } else {
-      break;
-    }
+  // The weight on each side of the mode, to where terms fall below 1e-16 of
+  // the mode's: some eight standard deviations.
+  const double negligible = at_mode * 1e-16;
+  double below_mode = 0, above_mode = 0;
+  {
+    double term = at_mode;
+    for (std::int64_t k = mode; k > 0 && term > negligible; --k)
+      below_mode += term *= down(k);
+    term = at_mode;
+    for (std::int64_t k = mode; k < trials && term > negligible; ++k)
+      above_mode += term *= up(k);
   }
-  // Upper tails P(X >= k), from the right.
-  double above = 0, far_above = 0;
-  r.above_min = r.far_above_min = low + size;
-  cumulative = 0;
-  for (std::int64_t i = size - 1; i >= 0; --i) {
-    cumulative += pmf[i];
-    if (cumulative <= kFarTail) {
-      r.far_above_min = low + i;
-      far_above = cumulative;
-    }
-    if (cumulative <= kTail) {
-      r.above_min = low + i;
-      above = cumulative;
-    } else {
-      break;
-    }
-  }
+  const double total = below_mode + at_mode + above_mode;
+
+  // Down from the mode with P(X <= k) to the last count within each share.
+  std::int64_t k = mode;
+  double tail = (below_mode + at_mode) / total, term = at_mode / total;
+  const auto step_down = [&] {
+    tail -= term;
+    term *= down(k);
+    --k;
+  };
+  while (k >= 0 && tail > kTail)
+    step_down();
+  r.below_max = k;
+  const double below = k >= 0 ? std::max(0.0, tail) : 0;
+  while (k >= 0 && tail > kFarTail)
+    step_down();
+  r.far_below_max = k;
+  const double far_below = k >= 0 ? std::max(0.0, tail) : 0;
+
+  // Up from the mode with P(X >= k).
+  k = mode;
+  tail = (at_mode + above_mode) / total;
+  term = at_mode / total;
+  const auto step_up = [&] {
+    tail -= term;
+    term *= up(k);
+    ++k;
+  };
+  while (k <= trials && tail > kTail)
+    step_up();
+  r.above_min = k;
+  const double above = k <= trials ? std::max(0.0, tail) : 0;
+  while (k <= trials && tail > kFarTail)
+    step_up();
+  r.far_above_min = k;
+  const double far_above = k <= trials ? std::max(0.0, tail) : 0;
+
   r.probability[static_cast<int>(Verdict::kFarBelow)] = far_below;
   r.probability[static_cast<int>(Verdict::kBelow)] = below - far_below;
   r.probability[static_cast<int>(Verdict::kFarAbove)] = far_above;

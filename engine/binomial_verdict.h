@@ -38,7 +38,7 @@ VerdictRanges ComputeVerdictRanges(std::int64_t trials, double rate);
 
 // The same, kept for the latest few (trials, rate) pairs, so that the window
 // asking again at each refresh for the same counts pays nothing; a new pair
-// costs a walk along the law over some twenty standard deviations.
+// costs a walk along the law over some sixteen standard deviations.
 const VerdictRanges& CachedVerdictRanges(std::int64_t trials, double rate);
 
 }  // namespace sorbane

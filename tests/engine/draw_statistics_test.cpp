@@ -212,7 +212,7 @@ TEST(DrawStatistics, LargeWinSentenceFollowsTheCountOfWinsOf100EurosOrMore) {
     const char* sentence;
   } cases[] = {
       {0,
-       "À peu près autant de gains de 100 € ou plus que prévu ; cela arrive à 92,7\u00a0% des "
+       "À peu près autant de gains de 100 € ou plus que prévu ; cela arrive à 92,6\u00a0% des "
        "séries de 100 tirages."},
       {1,
        "Plus de gains de 100 € ou plus que prévu ; cela arrive à 7,1\u00a0% des séries de 100 "
@@ -237,12 +237,16 @@ double LowerTail(std::int64_t trials, double rate, std::int64_t k) {
 }
 
 TEST(VerdictRanges, SplitTheBinomialLawWhereItsTailsCrossTheirShares) {
-  const struct {
+  struct Case {
     std::int64_t trials;
     double rate;
-  } cases[] = {{1, 0.33}, {7, 0.61}, {100, 7.6e-4}, {1000, 113.0 / 345}, {100000, 0.47}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.trials << " trials, rate " << c.rate);
+  };
+  std::vector<Case> cases = {{100, 7.6e-4}, {1000, 113.0 / 345}, {100000, 0.47}};
+  for (std::int64_t trials = 1; trials <= 30; ++trials)  // few trials: the tails are coarse
+    for (const double rate : {0.01, 0.1, 0.33, 0.5, 0.61, 0.95})
+      cases.push_back({trials, rate});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.trials << " trials, rate " << c.rate);
     const VerdictRanges r = ComputeVerdictRanges(c.trials, c.rate);
     const auto lower = [&](std::int64_t k) { return k < 0 ? 0 : LowerTail(c.trials, c.rate, k); };
     const auto upper = [&](std::int64_t k) { return 1 - lower(k - 1); };
@@ -316,7 +320,7 @@ TEST(DrawStatistics, VerdictsComeToFairSeriesAtTheirStatedProbability) {
   constexpr int kSeries = 10000;
   for (int size = kMinSize; size <= kMaxSize; ++size) {
     for (const std::int64_t draws : {100, 1000, 10000, 100000}) {
-      SCOPED_TRACE(testing::Message() << size << " numbers, " << draws << " draws");
+      SCOPED_TRACE(::testing::Message() << size << " numbers, " << draws << " draws");
       FairSeries fair(size, 1000u * size + static_cast<std::uint64_t>(draws));
       std::array<int, kVerdicts> luck{}, large{};
       for (int i = 0; i < kSeries; ++i) {
