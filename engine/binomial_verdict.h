@@ -10,11 +10,11 @@ namespace sorbane {
 enum class Verdict { kFarBelow, kBelow, kUsual, kAbove, kFarAbove };
 inline constexpr int kVerdicts = 5;
 
-// A count at or below the lowest this share of fair series reach is far below;
-// likewise far above at the top.
+// A count is far below when at most this share of fair series get as few or
+// fewer, far above when at most this share get as many or more.
 inline constexpr double kFarTail = 0.05;
-// A count that this share of fair series or fewer match or beat downwards
-// (upwards) is below (above), when not already far below (far above).
+// Below (above) when at most this share get as few or fewer (as many or more),
+// and the count is not already far below (far above).
 inline constexpr double kTail = 0.20;
 
 // The counts of each verdict for a binomial count of events, and how often a
