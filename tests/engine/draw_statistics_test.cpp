@@ -163,7 +163,7 @@ TEST(DrawStatistics, FiguresOfAKnownStream) {
   EXPECT_EQ(st.good_numbers[7].observed, 1);
 }
 
-// Counts of a series of draws at one size: winning draws of 2 € (two blue and
+// Counts of a series of draws of 7 numbers: winning draws of 2 € (two blue and
 // two bonus matches), large wins of 25 000 € (all seven blue) and losing draws.
 DrawStatistics SeriesOf(std::int64_t draws, std::int64_t wins, std::int64_t large_wins) {
   OutcomeCounts counts;
@@ -206,7 +206,7 @@ TEST(DrawStatistics, LuckSentenceFollowsTheWinCountAgainstItsExactLaw) {
 }
 
 TEST(DrawStatistics, LargeWinSentenceFollowsTheCountOfWinsOf100EurosOrMore) {
-  // 100 draws of 7 numbers: no large win in 92.7 % of fair series, one in 7.1 %.
+  // 100 draws of 7 numbers: no large win in 92.6 % of fair series, one in 7.1 %.
   const struct {
     std::int64_t large_wins;
     const char* sentence;
@@ -336,7 +336,7 @@ TEST(DrawStatistics, VerdictsComeToFairSeriesAtTheirStatedProbability) {
       } sentences[] = {{"wins", luck, st.exact_win_rate},
                        {"large wins", large, st.exact_large_win_rate}};
       for (const auto& sentence : sentences) {
-        const VerdictRanges& ranges = ComputeVerdictRanges(draws, sentence.rate);
+        const VerdictRanges ranges = ComputeVerdictRanges(draws, sentence.rate);
         for (int v = 0; v < kVerdicts; ++v) {
           const double p = ranges.probability[v];
           const double tolerance = 5 * std::sqrt(kSeries * p * (1 - p)) + 1;
