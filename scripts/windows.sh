@@ -8,9 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
 
 # The cross-compiler, NSIS for the setup program, Wine to run the tests,
-# GoogleTest's sources, and what the help document needs on this machine.
+# GoogleTest's sources, what the help document needs on this machine, and
+# python3 for the setup test.
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis wine wine64 googletest
-  g++ fp-utils)
+  g++ fp-utils python3)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
