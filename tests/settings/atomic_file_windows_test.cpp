@@ -127,6 +127,24 @@ TEST(AtomicFileWindows, RefusesWhatCannotBeWritten) {
   EXPECT_EQ(dir.Names(), (Names{"folder", "ro.ini"}));
 }
 
+TEST(AtomicFileWindows, ALinkIsFollowedToItsTarget) {
+  TempDir dir;
+  const std::string target = dir.File("real.ini");
+  const std::string link = dir.File("link.ini");
+  WriteBytes(target, "old");
+  // Windows makes links only with developer mode or the privilege, and Wine 8
+  // not at all (its CreateSymbolicLinkW makes nothing yet says it did).
+  if (!::CreateSymbolicLinkW(Wide(link).c_str(), Wide(target).c_str(), 0) ||
+      Attributes(link) == INVALID_FILE_ATTRIBUTES ||
+      (Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    GTEST_SKIP() << "no symbolic link can be made here";
+  }
+  ASSERT_TRUE(WriteFileAtomically(link, "new"));
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_NE(Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
+  EXPECT_EQ(dir.Names(), (Names{"link.ini", "real.ini"}));
+}
+
 TEST(AtomicFileWindows, ReadsOnlyRegularFiles) {
   TempDir dir;
   std::string out;
