@@ -8,10 +8,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
 
 # The cross-compiler, NSIS for the setup program, Wine to run the tests,
-# GoogleTest's sources, what the help document needs on this machine, and
-# python3 for the setup test.
+# GoogleTest's sources, what the help document needs on this machine,
+# rsvg-convert and ImageMagick for the program's icons, and python3 for the
+# setup test.
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis wine wine64 googletest
-  g++ fp-utils python3)
+  g++ fp-utils librsvg2-bin imagemagick python3)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
