@@ -5,10 +5,13 @@
 # Add/Remove Programs; the silent uninstall then removes every one of them,
 # and the settings file that the program wrote, so that the prefix's drive
 # holds exactly what it held before.
-# Usage: setup_test.sh <wine> <setup.exe> <program.exe> <sorbane.chm>
+# Usage: setup_test.sh <wine> <setup.exe> <program.exe> <sorbane.chm> [--start]
+# With --start, the installed program is started from the shortcut, and must
+# write its settings file in %APPDATA%\Sorbane; without it, the test writes
+# the file there itself.
 # Runs in the Wine prefix $WINEPREFIX, which must exist (wineboot -i).
 set -euo pipefail
-wine=$1 setup=$2 program=$3 help=$4
+wine=$1 setup=$2 program=$3 help=$4 start=${5:-}
 : "${WINEPREFIX:?set WINEPREFIX to a Wine prefix made for the tests}"
 export WINEDEBUG=${WINEDEBUG:--all}
 
@@ -62,7 +65,15 @@ fi
   fail "UninstallString: $(registry_value UninstallString)"
 
 # What the program leaves in its folder: the settings file.
-printf '[TForm1]\r\nFormVersion=0\r\n' >"$roaming/Sorbane/SorbaneV310.ini"
+if [[ $start == --start ]]; then
+  "$wine" start /wait /unix "$shortcut" ||
+    fail "the shortcut did not start the program"
+  wineserver -w
+  [[ -f "$roaming/Sorbane/SorbaneV310.ini" ]] ||
+    fail "the program started from the shortcut wrote no settings file in %APPDATA%\\Sorbane"
+else
+  printf '[TForm1]\r\nFormVersion=0\r\n' >"$roaming/Sorbane/SorbaneV310.ini"
+fi
 
 "$wine" "$install_dir/uninstall.exe" /S || fail "the uninstaller exited with $?"
 # The uninstaller goes on from a copy of itself: wait for every process.
