@@ -15,6 +15,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/sorbane-wine-XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 # No Mono or Gecko installers: the tests need neither, and offline they wait.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck disable=SC2317 # called by the trap
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$work"

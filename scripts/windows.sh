@@ -36,7 +36,7 @@ cmake -S "$root" -B "$build_dir/help-host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSORBANE_UI=OFF -DSORBANE_TESTS=OFF -DSORBANE_BENCH=OFF
 cmake --build "$build_dir/help-host" -j 2 --target sorbane_help
 
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} \
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DSORBANE_HELP_DOCUMENT="$build_dir/help-host/sorbane.chm" "$@"
 cmake --build "$build_dir" -j 2

@@ -47,7 +47,7 @@ before=$(snapshot)
 wineserver -w
 
 [[ -d "$install_dir" ]] || fail "no $install_dir"
-listing=$(cd "$install_dir" 2>/dev/null && ls -A | tr '\n' ' ')
+listing=$(cd "$install_dir" 2>/dev/null && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
 [[ $listing == "sorbane.chm sorbane.exe uninstall.exe " ]] ||
   fail "Program Files\\Sorbane holds: $listing"
 cmp -s "$program" "$install_dir/sorbane.exe" || fail "sorbane.exe is not the program"
