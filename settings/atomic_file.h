@@ -5,6 +5,16 @@
 
 namespace sorbane {
 
+// The settings' file-system layer: reading a whole file, and replacing one
+// atomically under a lock. Everything above it (the INI rules, the storage,
+// the placement) is shared, so the same actions give the same bytes on every
+// system. One implementation per system: atomic_file.cpp and fd_read.cpp on
+// POSIX, described below; atomic_file_windows.cpp on Windows, which keeps the
+// same promises with the Windows means (see there): a replacement by
+// MoveFileExW after FlushFileBuffers, a read-only file refused, a link followed
+// to its final target, a lock with a bounded wait, and the removal of the new
+// files that a killed writer left.
+
 // Replaces a file's contents so that the file on disk is always either the old
 // file or the new one, never a mixture or a truncated file: the new contents go
 // to a new file beside the old one ("." + name + ".tmp-" + the writer's process
@@ -61,5 +71,9 @@ bool UpdateFileAtomically(
 
 // Replaces the file's contents by `contents`.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
+
+// Reads the whole file into `out`; false when there is no readable regular
+// file at that path (a folder, a pipe or a device is none).
+bool ReadRegularFile(const std::string& path, std::string& out);
 
 }  // namespace sorbane

@@ -1,8 +1,12 @@
 #include "fd_read.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "atomic_file.h"
 
 namespace sorbane {
 
@@ -19,6 +23,22 @@ bool ReadAllFromFd(int fd, std::string& out) {
       return false;
     }
   }
+}
+
+bool ReadRegularFile(const std::string& path, std::string& out) {
+  // O_NONBLOCK: opening a pipe must not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    return false;
+  }
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    ok = ReadAllFromFd(fd, out);
+  }
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace sorbane

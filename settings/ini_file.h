@@ -6,10 +6,14 @@
 
 namespace sorbane {
 
-// The settings file's name (".\SorbaneV310.ini" on Windows): relative
-// to the current directory at each access. It is also the name that the
-// failure message quotes.
+// The settings file's name: relative to the current directory at each
+// access, written with the system's own separator. It is also the name that
+// the failure message quotes.
+#ifdef _WIN32
+inline constexpr const char* kSettingsFileName = ".\\SorbaneV310.ini";
+#else
 inline constexpr const char* kSettingsFileName = "./SorbaneV310.ini";
+#endif
 
 // A write to an INI file that failed: "Impossible d'écrire dans %s", %s being
 // the file name as the file object was given it.

@@ -1,16 +1,11 @@
 #include "private_profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string_view>
 
 #include "ascii_text.h"
 #include "atomic_file.h"
 #include "cp1252.h"
-#include "fd_read.h"
 
 namespace sorbane {
 
@@ -141,23 +136,6 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
   return loc;
 }
 
-// The whole file, or false when there is no readable regular file there.
-bool ReadFileBytes(const std::string& file_name, std::string& out) {
-  // O_NONBLOCK: opening a pipe must not wait for a writer.
-  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    return false;
-  }
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    ok = ReadAllFromFd(fd, out);
-  }
-  ::close(fd);
-  return ok;
-}
-
 std::string DefaultResult(const std::string& default_value, std::size_t max_length) {
   std::size_t end = default_value.size();
   while (end > 0 && default_value[end - 1] == ' ') {
@@ -191,7 +169,7 @@ std::string ReadProfileString(const std::string& section, const std::string& key
                               const std::string& default_value, const std::string& file_name,
                               std::size_t max_length) {
   std::string text;
-  return ReadProfileText(ReadFileBytes(file_name, text) ? &text : nullptr, section, key,
+  return ReadProfileText(ReadRegularFile(file_name, text) ? &text : nullptr, section, key,
                          default_value, max_length);
 }
 

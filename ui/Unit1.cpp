@@ -32,7 +32,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QRect kDesignedOuterRect(675, 171, 450, 347);
+const QRect kDesignedOuterRect(kForm1DesignedRect.left, kForm1DesignedRect.top,
+                               kForm1DesignedRect.width, kForm1DesignedRect.height);
 
 DisplayFields::Widgets FieldWidgets(const Form1Controls& c) {
   return {{c.Edit1, c.Edit2, c.Edit3, c.Edit4, c.Edit5, c.Edit6, c.Edit7, c.Edit8},
@@ -40,12 +41,6 @@ DisplayFields::Widgets FieldWidgets(const Form1Controls& c) {
           c.Label5,
           c.gagne,
           c.perdu};
-}
-
-// The letter after "&" in a caption, upper case; none without one.
-QChar Accelerator(const QString& caption) {
-  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-  return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toUpper() : QChar();
 }
 
 // The settings storage's report of a failure: the error box, shown even once
@@ -70,7 +65,7 @@ TForm1::TForm1(QWidget* parent)
   // Being the first window created, this is the main window.
   if (!TApplication::Instance().MainForm())
     TApplication::Instance().SetMainForm(this);
-  setWindowTitle(QStringLiteral("Sorbane V3.10"));
+  setWindowTitle(FromGame(kForm1Caption));
   QPalette colour = palette();
   colour.setColor(QPalette::Window, QColor::fromRgb(kForm1Colour));
   setPalette(colour);
@@ -165,8 +160,8 @@ void TForm1::FormShow() {
   game_.RecordShownCombination();
 }
 
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers) {
-  if (key == Qt::Key_F1)
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+  if (IsHelpKey(ToKeyPress(key, shift)))
     ShowHelp();
 }
 
@@ -175,14 +170,11 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2MouseDown(Qt::KeyboardModifiers shift) {
-  game_.CombinationPressed(shift.testFlag(Qt::AltModifier));
+  PressVariant(game_, "Button2", ModifierKeys(shift));
 }
 
-// Space with Ctrl, or with Alt where the window manager leaves it, chooses the
-// typed combination for the click that Space makes when it is let go.
 void TForm1::Button2KeyDown(int key, Qt::KeyboardModifiers shift) {
-  if (key == Qt::Key_Space)
-    game_.CombinationPressed(shift & (Qt::AltModifier | Qt::ControlModifier));
+  SpaceVariant(game_, "Button2", ToKeyPress(key, shift));
 }
 
 void TForm1::Button2Click() {
@@ -190,13 +182,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3MouseDown(Qt::KeyboardModifiers shift) {
-  game_.RunPressed(shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
+  PressVariant(game_, "Button3", ModifierKeys(shift));
 }
 
-// Space with Ctrl or Shift chooses the variant as the mouse press does.
 void TForm1::Button3KeyDown(int key, Qt::KeyboardModifiers shift) {
-  if (key == Qt::Key_Space)
-    Button3MouseDown(shift);
+  SpaceVariant(game_, "Button3", ToKeyPress(key, shift));
 }
 
 void TForm1::Button3Click() {
@@ -212,12 +202,11 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button6MouseDown(Qt::KeyboardModifiers shift) {
-  game_.RunPressed(shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
+  PressVariant(game_, "Button6", ModifierKeys(shift));
 }
 
 void TForm1::Button6KeyDown(int key, Qt::KeyboardModifiers shift) {
-  if (key == Qt::Key_Space)
-    Button6MouseDown(shift);
+  SpaceVariant(game_, "Button6", ToKeyPress(key, shift));
 }
 
 void TForm1::Button6Click() {
@@ -353,9 +342,7 @@ bool TForm1::PreviewKey(QObject* target, const QKeyEvent& key) {
   Dispatch([this, &key] { FormKeyDown(key.key(), key.modifiers()); });
   // Alt and a letter act from every control, the size box included, which
   // would otherwise type the letter and raise its change event.
-  const Qt::KeyboardModifiers held = key.modifiers();
-  if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
-      key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+  if (IsAltLetter(ToKeyPress(key))) {
     if (QPushButton* button = DialogKeyButton(key)) {
       button->click();
       return true;
@@ -393,32 +380,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-// The button that a dialog key clicks: Enter the focused button, else the
-// default Button2; Esc the cancel button Button5; Alt and a button's
-// accelerator letter, or the letter alone while the focus is on a control
-// that takes no typed text.
+// The button that a dialog key clicks (form1_keys.h).
 QPushButton* TForm1::DialogKeyButton(const QKeyEvent& event) {
-  const int key = event.key();
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && HasNoModifier(event)) {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    return focused ? focused : controls_.Button2;
-  }
-  if (key == Qt::Key_Escape && HasNoModifier(event))
-    return controls_.Button5;
-  if (key < Qt::Key_A || key > Qt::Key_Z)
-    return nullptr;
-  const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::ShiftModifier;
-  const bool plain_letter_counts = qobject_cast<QAbstractButton*>(focusWidget()) != nullptr;
-  if (held != Qt::AltModifier && !(held == Qt::NoModifier && plain_letter_counts))
-    return nullptr;
-  const QChar letter(key);
-  for (QPushButton* button :
-       {controls_.Button1, controls_.Button2, controls_.Button3, controls_.Button4,
-        controls_.Button5, controls_.Button6, controls_.Button7}) {
-    if (Accelerator(button->text()) == letter)
-      return button;
-  }
-  return nullptr;
+  QWidget* focus = focusWidget();
+  auto* focused_button = qobject_cast<QPushButton*>(focus);
+  FocusKind kind = FocusKind::kTextInput;
+  if (focused_button)
+    kind = FocusKind::kButton;
+  else if (qobject_cast<QAbstractButton*>(focus))
+    kind = FocusKind::kCheckBox;
+  else if (!focus)
+    kind = FocusKind::kNone;
+  const QByteArray focused_name = focused_button ? focused_button->objectName().toLatin1() : "";
+  const ControlSpec* target = sorbane::DialogKeyButton(
+      ToKeyPress(event), kind, focused_button ? focused_name.constData() : nullptr);
+  return target ? findChild<QPushButton*>(QString::fromLatin1(target->name)) : nullptr;
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -3,13 +3,13 @@
 #include <QMessageBox>
 
 #include "application.h"
+#include "box_texts.h"
+#include "qt_text.h"
 
 namespace sorbane {
 
 QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-    return message + QLatin1Char('.');
-  return message;
+  return FromGame(sorbane::ErrorBoxText(ToGame(message)));
 }
 
 void ExecErrorBox(const QString& message) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "stored_component.h"
+#include "control_components.h"
 
 namespace sorbane {
 
@@ -11,18 +8,10 @@ class TForm1;
 
 // The controls of Form1 whose values the settings storage can keep, found by
 // their object names: the text fields and the size selector with their
-// "Text", the check box with its "Checked". Values are read and set through
-// the window as the game's own writes are, so setting the size selector's
-// text does not run its change handler.
-class Form1Components : public ComponentOwner {
+// "Text", the check box with its "Checked" (control_components.h).
+class Form1Components : public ControlComponents {
  public:
   explicit Form1Components(TForm1& form);
-  ~Form1Components() override;
-
-  std::vector<StoredComponent*> Components() const override;
-
- private:
-  std::vector<std::unique_ptr<StoredComponent>> components_;
 };
 
 }  // namespace sorbane

@@ -6,26 +6,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <initializer_list>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "form1_accessibility.h"
+#include "form1_table.h"
 #include "images.h"
+#include "qt_text.h"
 
 namespace sorbane {
 
 namespace {
 
-constexpr int kHintDurationMs = 2500;
-constexpr int kComboItemHeight = 13;
-
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
-
-// Rows of the size selector's list, 13 pixels high.
+// Rows of the size selector's list, kComboItemHeight pixels high.
 class ComboItemDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,143 +28,144 @@ class ComboItemDelegate : public QStyledItemDelegate {
   }
 };
 
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(left, top, width, height);
-  return control;
-}
-
 void SetBold(QWidget* control) {
   QFont font = control->font();
   font.setBold(true);
   control->setFont(font);
 }
 
-void SetTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+void SetTextColour(QWidget* control, QPalette::ColorRole role, TextColour colour) {
+  if (colour == TextColour::kWindowText)
+    return;
   QPalette palette = control->palette();
-  palette.setColor(role, colour);
+  palette.setColor(role, QColor::fromRgb(ColourRgb(colour)));
   control->setPalette(palette);
 }
 
-enum class Weight { Regular, Bold };
-
 // A label that sizes itself to its text, drawn on the window's colour.
-QLabel* MakeLabel(QWidget* client, const char* name, int left, int top, int width, int height,
-                  const QString& caption, Weight weight, const QColor* colour = nullptr) {
-  auto* label = Place(new QLabel(caption, client), name, left, top, width, height);
+QWidget* MakeLabel(QWidget* client, const ControlSpec& spec) {
+  const QString caption = FromGame(spec.caption);
+  auto* label = new QLabel(caption, client);
   label->setTextFormat(Qt::PlainText);
-  if (weight == Weight::Bold)
-    SetBold(label);
-  if (colour)
-    SetTextColour(label, QPalette::WindowText, *colour);
-  if (!caption.isEmpty())
-    label->adjustSize();
+  SetTextColour(label, QPalette::WindowText, spec.colour);
   return label;
 }
 
-QLabel* MakePicture(QWidget* client, const char* name, const QPixmap& picture) {
-  auto* label = Place(new QLabel(client), name, 96, 80, 32, 32);
-  label->setPixmap(picture);
+QWidget* MakePicture(QWidget* client, const ControlSpec& spec) {
+  auto* label = new QLabel(client);
+  label->setPixmap(std::string_view(spec.name) == "gagne" ? GagnePicture() : PerduPicture());
   label->hide();
   return label;
 }
 
-// Bold text fields, read-only: the user can select and copy but not type.
-QLineEdit* MakeEdit(QWidget* client, const char* name, int left, int top, int width,
-                    const QColor* colour = nullptr) {
-  auto* edit = Place(new QLineEdit(client), name, left, top, width, 21);
+// Text fields, read-only: the user can select and copy but not type.
+QWidget* MakeEdit(QWidget* client, const ControlSpec& spec) {
+  auto* edit = new QLineEdit(client);
   edit->setReadOnly(true);
   // A typed combination is kept whole, however long (Qt would cut it).
   edit->setMaxLength(std::numeric_limits<int>::max());
-  SetBold(edit);
-  if (colour)
-    SetTextColour(edit, QPalette::Text, *colour);
+  SetTextColour(edit, QPalette::Text, spec.colour);
   return edit;
 }
 
 // The window handles the accelerators itself (Alt+letter, and the plain
 // letter on buttons), so the buttons keep none of their own.
-QPushButton* MakeButton(QWidget* client, const char* name, int left, int top, int width,
-                        const QString& caption) {
-  auto* button = Place(new QPushButton(caption, client), name, left, top, width, 26);
+QWidget* MakeButton(QWidget* client, const ControlSpec& spec) {
+  auto* button = new QPushButton(FromGame(spec.caption), client);
   button->setShortcut(QKeySequence());
   button->setAutoDefault(false);
   return button;
 }
 
-void SetHint(QWidget* control, const QString& hint) {
-  control->setToolTip(hint);
-  control->setToolTipDuration(kHintDurationMs);
+QWidget* MakeComboBox(QWidget* client, const ControlSpec&) {
+  auto* combo = new QComboBox(client);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  for (const char* item : kComboItems)
+    combo->addItem(FromGame(item));
+  combo->setItemDelegate(new ComboItemDelegate(combo));
+  return combo;
+}
+
+QWidget* MakeCheckBox(QWidget* client, const ControlSpec& spec) {
+  return new QCheckBox(FromGame(spec.caption), client);
+}
+
+QWidget* MakeControl(QWidget* client, const ControlSpec& spec) {
+  switch (spec.kind) {
+    case ControlKind::kLabel:
+      return MakeLabel(client, spec);
+    case ControlKind::kPicture:
+      return MakePicture(client, spec);
+    case ControlKind::kButton:
+      return MakeButton(client, spec);
+    case ControlKind::kEdit:
+      return MakeEdit(client, spec);
+    case ControlKind::kComboBox:
+      return MakeComboBox(client, spec);
+    case ControlKind::kCheckBox:
+      return MakeCheckBox(client, spec);
+  }
+  return nullptr;
+}
+
+template <typename Control>
+void Take(const std::map<std::string, QWidget*>& made, const char* name, Control*& slot) {
+  slot = static_cast<Control*>(made.at(name));
 }
 
 }  // namespace
 
 Form1Controls BuildForm1Controls(QWidget* client) {
+  std::map<std::string, QWidget*> made;
+  for (const ControlSpec& spec : Form1ControlTable()) {
+    QWidget* control = MakeControl(client, spec);
+    control->setObjectName(QString::fromLatin1(spec.name));
+    control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (spec.bold)
+      SetBold(control);
+    if (spec.kind == ControlKind::kLabel && *spec.caption)
+      control->adjustSize();
+    if (spec.hint) {
+      control->setToolTip(AsLines(spec.hint));
+      control->setToolTipDuration(kHintDurationMs);
+    }
+    made[spec.name] = control;
+  }
+
   Form1Controls c;
-  const QString empty;
-  c.Label2 = MakeLabel(client, "Label2", 16, 56, 88, 13, QStringLiteral("Numéros bonus"),
-                       Weight::Bold, &kBlack);
-  c.Label1 = MakeLabel(client, "Label1", 16, 272, 123, 13, QStringLiteral("Nombre de Numéros :"),
-                       Weight::Bold);
-  c.Label3 = MakeLabel(client, "Label3", 16, 240, 106, 13, QStringLiteral("Ordre numérique : "),
-                       Weight::Bold);
-  c.Label4 = MakeLabel(client, "Label4", 153, 80, 35, 13, empty, Weight::Bold, &kBlue);
-  c.Label5 = MakeLabel(client, "Label5", 280, 80, 35, 13, empty, Weight::Bold, &kMaroon);
-  c.gagne = MakePicture(client, "gagne", GagnePicture());
-  c.perdu = MakePicture(client, "perdu", PerduPicture());
-  c.Label6 = MakeLabel(client, "Label6", 153, 104, 111, 13, QStringLiteral("Gagnants / Tirages"),
-                       Weight::Bold, &kBlue);
-  c.Label7 =
-      MakeLabel(client, "Label7", 229, 136, 39, 13, QStringLiteral("GAIN :"), Weight::Bold, &kRed);
-  c.Label8 = MakeLabel(client, "Label8", 16, 176, 67, 13, QStringLiteral("Meilleur Gain :"),
-                       Weight::Regular, &kBlue);
-  c.Label9 = MakeLabel(client, "Label9", 200, 176, 63, 13, QStringLiteral("Cumul gains :"),
-                       Weight::Regular, &kBlue);
-  c.Button1 = MakeButton(client, "Button1", 16, 15, 129, QStringLiteral("Générer un &tirage"));
-  c.Edit1 = MakeEdit(client, "Edit1", 153, 15, 264, &kBlue);
-  c.Edit2 = MakeEdit(client, "Edit2", 153, 48, 264, &kGreen);
-  c.Edit3 = MakeEdit(client, "Edit3", 153, 199, 264);
+  Take(made, "Label2", c.Label2);
+  Take(made, "Label1", c.Label1);
+  Take(made, "Label3", c.Label3);
+  Take(made, "Label4", c.Label4);
+  Take(made, "Label5", c.Label5);
+  Take(made, "gagne", c.gagne);
+  Take(made, "perdu", c.perdu);
+  Take(made, "Label6", c.Label6);
+  Take(made, "Label7", c.Label7);
+  Take(made, "Label8", c.Label8);
+  Take(made, "Label9", c.Label9);
+  Take(made, "Button1", c.Button1);
+  Take(made, "Edit1", c.Edit1);
+  Take(made, "Edit2", c.Edit2);
+  Take(made, "Edit3", c.Edit3);
+  Take(made, "ComboBox1", c.ComboBox1);
+  Take(made, "Edit4", c.Edit4);
+  Take(made, "Button2", c.Button2);
+  Take(made, "Edit5", c.Edit5);
+  Take(made, "Button3", c.Button3);
+  Take(made, "Button4", c.Button4);
+  Take(made, "Button5", c.Button5);
+  Take(made, "Edit6", c.Edit6);
+  Take(made, "CheckBox1", c.CheckBox1);
+  Take(made, "Edit7", c.Edit7);
+  Take(made, "Edit8", c.Edit8);
+  Take(made, "Button6", c.Button6);
+  Take(made, "Button7", c.Button7);
 
-  c.ComboBox1 = Place(new QComboBox(client), "ComboBox1", 153, 264, 49, 21);
-  c.ComboBox1->setEditable(true);
-  c.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  c.ComboBox1->addItems({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
-  c.ComboBox1->setItemDelegate(new ComboItemDelegate(c.ComboBox1));
-  SetBold(c.ComboBox1);
-
-  c.Edit4 = MakeEdit(client, "Edit4", 153, 232, 264, &kRed);
-  c.Button2 =
-      MakeButton(client, "Button2", 16, 200, 129, QStringLiteral("Générer la &combinaison"));
-  c.Edit5 = MakeEdit(client, "Edit5", 272, 96, 145);
-  c.Button3 = MakeButton(client, "Button3", 16, 88, 65, QStringLiteral("100 tira&ges"));
-  c.Button4 = MakeButton(client, "Button4", 296, 264, 57, QStringLiteral("&Aide"));
-  c.Button5 = MakeButton(client, "Button5", 360, 264, 57, QStringLiteral("&Quitter"));
-  c.Edit6 = MakeEdit(client, "Edit6", 272, 128, 145, &kRed);
-
-  c.CheckBox1 = Place(new QCheckBox(QStringLiteral("Bloquer les alertes"), client), "CheckBox1", 93,
-                      136, 131, 17);
-  SetBold(c.CheckBox1);
-
-  c.Edit7 = MakeEdit(client, "Edit7", 88, 168, 105, &kRed);
-  c.Edit8 = MakeEdit(client, "Edit8", 272, 168, 145, &kRed);
-  c.Button6 = MakeButton(client, "Button6", 16, 127, 70, QStringLiteral("1000 tirage&s"));
-  c.Button7 = MakeButton(client, "Button7", 214, 264, 75, QStringLiteral("A&rrêter si..."));
-
-  SetHint(c.Button1,
-          QStringLiteral("Il faut générer une combinaison\navant de générer un tirage..."));
-  SetHint(c.Button2, QStringLiteral("+ ALT \n= Entrer une combinaison personnelle."));
-  SetHint(c.Button3, QStringLiteral("Générer 100 tirages\n+ CTRL = 200\n+ SHIFT= 300"));
-  SetHint(c.Button6, QStringLiteral("Générer 1 000 tirages\n+ CTRL = 10 000\n+ SHIFT= 100 000"));
-  SetHint(c.Button7,
-          QStringLiteral("Arrêter si meilleur gain\nest supérieur ou égal\nà la somme saisie..."));
-
-  const std::initializer_list<QWidget*> tab_order = {
-      c.Button2, c.Button1, c.Button3, c.Button6,   c.Button7,  c.Button4,
-      c.Button5, c.Edit1,   c.Edit2,   c.Edit5,     c.Edit6,    c.Edit7,
-      c.Edit8,   c.Edit3,   c.Edit4,   c.ComboBox1, c.CheckBox1};
   QWidget* previous = nullptr;
-  for (QWidget* control : tab_order) {
+  for (const ControlSpec* spec : Form1TabOrder()) {
+    QWidget* control = made.at(spec->name);
     if (previous)
       QWidget::setTabOrder(previous, control);
     previous = control;

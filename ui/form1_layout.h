@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form1_table.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,12 +43,10 @@ struct Form1Controls {
   QPushButton* Button7;
 };
 
-// The main window's colour, RGB (240, 251, 255).
-inline constexpr unsigned kForm1Colour = 0xF0FBFF;
-
-// Creates the controls on the client widget in their creation order, each at
-// its place and size with its caption, font, colour and hint, and chains the
-// tab order from Button2. The client widget takes the size the controls span.
+// Creates the controls of the shared table (form1_table.h) on the client
+// widget in their creation order, each at its place and size with its
+// caption, font, colour and hint, and chains the tab order from Button2. The client widget takes
+// the size the controls span.
 Form1Controls BuildForm1Controls(QWidget* client);
 
 }  // namespace sorbane

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "box_texts.h"
+#include "qt_text.h"
+
 namespace sorbane {
 
 namespace {
@@ -79,11 +82,7 @@ QPoint MessagePosition(const QSize& box, const QRect& screen, const QRect& avail
 
 QString MessageCopyText(const QString& title, const QString& message,
                         const QString& button_caption) {
-  const QString rule = QString(27, QLatin1Char('-')) + QLatin1Char('\n');
-  QString captions = button_caption;
-  captions.remove(QLatin1Char('&'));
-  return rule + title + QLatin1Char('\n') + rule + message + QLatin1Char('\n') + rule + captions +
-         QStringLiteral("   \n") + rule;
+  return FromGame(sorbane::MessageCopyText(ToGame(title), ToGame(message), ToGame(button_caption)));
 }
 
 }  // namespace sorbane

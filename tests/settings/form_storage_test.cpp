@@ -17,7 +17,7 @@ namespace {
 using testing::FakeForm;
 using Lines = std::vector<std::string>;
 
-const char kWriteFailure[] = "Impossible d'écrire dans ./SorbaneV310.ini";
+const std::string kWriteFailure = std::string("Impossible d'écrire dans ") + kSettingsFileName;
 
 // The file after a first start without a file, on the fake's 1280 x 1024
 // screen: the designed placement, the maximised position from the sizing

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -20,8 +21,12 @@ using testing::WriteBytes;
 using InCurrentDirectory = testing::SettingsFileTest;
 
 TEST(IniFile, TheSettingsFileName) {
-  EXPECT_STREQ(kSettingsFileName, "./SorbaneV310.ini");
-  EXPECT_EQ(TIniFile(kSettingsFileName).FileName(), "./SorbaneV310.ini");
+  // "./SorbaneV310.ini" on POSIX, ".\SorbaneV310.ini" on Windows.
+  const std::string name = std::string(".") +
+                           static_cast<char>(std::filesystem::path::preferred_separator) +
+                           "SorbaneV310.ini";
+  EXPECT_EQ(kSettingsFileName, name);
+  EXPECT_EQ(TIniFile(kSettingsFileName).FileName(), name);
 }
 
 TEST(IniFile, TheFailureMessage) {
@@ -75,7 +80,7 @@ TEST_F(InCurrentDirectory, AReadOnlyFileThrowsWithTheFileName) {
     ini.WriteString("TForm1", "FormVersion", "0");
     FAIL() << "no exception";
   } catch (const EIniFileException& e) {
-    EXPECT_STREQ(e.what(), "Impossible d'écrire dans ./SorbaneV310.ini");
+    EXPECT_EQ(e.what(), std::string("Impossible d'écrire dans ") + kSettingsFileName);
   }
   EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", ""), "0");
   EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");

@@ -158,7 +158,7 @@ TEST(ReadProfileString, ReadsTheFileAfreshAtEveryCall) {
   EXPECT_EQ(ReadProfileString("S", "k", "def", file), "1");
   WriteBytes(file, "[S]\r\nk=2\r\n");
   EXPECT_EQ(ReadProfileString("S", "k", "def", file), "2");
-  ::unlink(file.c_str());
+  std::remove(file.c_str());
   EXPECT_EQ(ReadProfileString("S", "k", "def", file), "def");
 }
 
@@ -167,8 +167,6 @@ TEST(ReadProfileString, WhatIsNoReadableFileGivesTheDefault) {
   EXPECT_EQ(ReadProfileString("S", "k", "def", dir.Path()), "def");  // a folder
   EXPECT_EQ(ReadProfileString("S", "k", "def", ""), "def");
   EXPECT_EQ(ReadProfileString("S", "k", "def", dir.File("no/such/file.ini")), "def");
-  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(ReadProfileString("S", "k", "def", dir.File("pipe")), "def");  // does not wait
 }
 
 // ---------------------------------------------------------------- 2047 characters

@@ -2,8 +2,8 @@
 
 namespace sorbane {
 
-std::string HelpPathFor(const std::string& program_path) {
-  const std::size_t slash = program_path.rfind('/');
+std::string HelpPathFor(const std::string& program_path, std::string_view separators) {
+  const std::size_t slash = program_path.find_last_of(separators);
   const std::size_t dot = program_path.rfind('.');
   const bool has_extension =
       dot != std::string::npos && (slash == std::string::npos || dot > slash);

@@ -1,0 +1,259 @@
+#include "form1_controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "resource_ids.h"
+#include "wide_text.h"
+
+namespace sorbane {
+
+namespace {
+
+COLORREF ToColorRef(unsigned rgb) {
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+ControlClass ClassOf(const ControlSpec& spec) {
+  const DWORD tab = spec.tab_order != kNoTabStop ? WS_TABSTOP | WS_GROUP : 0;
+  switch (spec.kind) {
+    case ControlKind::kLabel:
+      return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    case ControlKind::kPicture:
+      return {L"STATIC", SS_ICON | SS_REALSIZECONTROL, 0};
+    case ControlKind::kButton:
+      return {L"BUTTON",
+              tab | (std::string_view(spec.name) == kDefaultButton ? BS_DEFPUSHBUTTON
+                                                                   : BS_PUSHBUTTON),
+              0};
+    case ControlKind::kEdit:
+      return {L"EDIT", tab | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::kComboBox:
+      return {L"COMBOBOX", tab | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
+    case ControlKind::kCheckBox:
+      return {L"BUTTON", tab | BS_AUTOCHECKBOX, 0};
+  }
+  return {L"STATIC", 0, 0};
+}
+
+}  // namespace
+
+HFONT CreateWindowFont(int dpi, bool bold) {
+  return CreateFontW(-MulDiv(8, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+}
+
+Form1Controls::~Form1Controls() {
+  if (tooltip_)
+    DestroyWindow(tooltip_);
+  for (HGDIOBJ object : {static_cast<HGDIOBJ>(regular_), static_cast<HGDIOBJ>(bold_),
+                         static_cast<HGDIOBJ>(form_brush_)}) {
+    if (object)
+      DeleteObject(object);
+  }
+  for (HICON icon : {gagne_, perdu_}) {
+    if (icon)
+      DestroyIcon(icon);
+  }
+}
+
+void Form1Controls::Create(HWND window, HINSTANCE instance, int dpi) {
+  window_ = window;
+  instance_ = instance;
+  dpi_ = dpi;
+  form_brush_ = CreateSolidBrush(ToColorRef(kForm1Colour));
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+  // Hints keep their line breaks; they come after a rest and go after a while.
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 1000);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, kHintPauseMs);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDurationMs);
+
+  const auto& table = Form1ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ControlSpec& spec = table[i];
+    const ControlClass kind = ClassOf(spec);
+    HWND control = CreateWindowExW(
+        kind.ex_style, kind.name, Wide(spec.caption).c_str(), WS_CHILD | kind.style, 0, 0, 0, 0,
+        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + i)), instance, nullptr);
+    if (!control)
+      throw std::runtime_error(std::string("cannot create ") + spec.name);
+    controls_[i] = control;
+    if (spec.kind == ControlKind::kComboBox) {
+      for (const char* item : kComboItems)
+        SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+      SetWindowTextW(control, Wide(spec.caption).c_str());
+    }
+    if (spec.kind == ControlKind::kEdit)
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (spec.hint)
+      AddHint(control, spec.hint);
+  }
+  // The focus goes along the tab order, which is the order of the windows.
+  HWND previous = HWND_TOP;
+  for (const ControlSpec* spec : Form1TabOrder()) {
+    HWND control = Get(spec->name);
+    SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = control;
+  }
+  LayOut(dpi);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].kind != ControlKind::kPicture)
+      ShowWindow(controls_[i], SW_SHOWNA);
+  }
+}
+
+void Form1Controls::MakeFonts() {
+  for (HFONT font : {regular_, bold_}) {
+    if (font)
+      DeleteObject(font);
+  }
+  regular_ = CreateWindowFont(dpi_, false);
+  bold_ = CreateWindowFont(dpi_, true);
+}
+
+void Form1Controls::MakePictures() {
+  for (HICON icon : {gagne_, perdu_}) {
+    if (icon)
+      DestroyIcon(icon);
+  }
+  const int size = Scale(32);
+  gagne_ = static_cast<HICON>(
+      LoadImageW(instance_, MAKEINTRESOURCEW(IDI_GAGNE), IMAGE_ICON, size, size, 0));
+  perdu_ = static_cast<HICON>(
+      LoadImageW(instance_, MAKEINTRESOURCEW(IDI_PERDU), IMAGE_ICON, size, size, 0));
+}
+
+void Form1Controls::LayOut(int dpi) {
+  dpi_ = dpi;
+  MakeFonts();
+  MakePictures();
+  const auto& table = Form1ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ControlSpec& spec = table[i];
+    HWND control = controls_[i];
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(spec.bold ? bold_ : regular_),
+                 FALSE);
+    int height = Scale(spec.height);
+    if (spec.kind == ControlKind::kComboBox) {
+      SendMessageW(control, CB_SETITEMHEIGHT, 0, Scale(kComboItemHeight));
+      // The height of a drop-down list is that of the field and its open list.
+      height += Scale(kComboItemHeight) * static_cast<int>(kComboItems.size()) + Scale(8);
+    }
+    if (spec.kind == ControlKind::kPicture) {
+      SendMessageW(control, STM_SETICON,
+                   reinterpret_cast<WPARAM>(std::string_view(spec.name) == "gagne" ? gagne_
+                                                                                  : perdu_),
+                   0);
+    }
+    SetWindowPos(control, nullptr, Scale(spec.left), Scale(spec.top), Scale(spec.width), height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (spec.kind == ControlKind::kLabel)
+      FitLabel(control);
+  }
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+HWND Form1Controls::Get(std::string_view name) const {
+  const auto& table = Form1ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (name == table[i].name)
+      return controls_[i];
+  }
+  throw std::out_of_range("no control named " + std::string(name));
+}
+
+const ControlSpec& Form1Controls::Spec(HWND control) const {
+  const auto found = std::find(controls_.begin(), controls_.end(), control);
+  if (found == controls_.end())
+    throw std::out_of_range("not a control of the main window");
+  return Form1ControlTable()[static_cast<std::size_t>(found - controls_.begin())];
+}
+
+const ControlSpec* Form1Controls::SpecOfId(int id) const {
+  const int i = id - kFirstId;
+  return i >= 0 && i < kForm1ControlCount ? &Form1ControlTable()[static_cast<std::size_t>(i)]
+                                          : nullptr;
+}
+
+bool Form1Controls::Has(HWND control) const {
+  return std::find(controls_.begin(), controls_.end(), control) != controls_.end();
+}
+
+void Form1Controls::FitLabel(HWND label) {
+  const int length = GetWindowTextLengthW(label);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(label, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  const ControlSpec& spec = Spec(label);
+  // An empty label keeps its designed size.
+  SIZE size{Scale(spec.width), Scale(spec.height)};
+  if (!text.empty()) {
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, spec.bold ? bold_ : regular_);
+    GetTextExtentPoint32W(dc, text.c_str(), length, &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+  }
+  SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(label, nullptr, TRUE);
+}
+
+void Form1Controls::AddHint(HWND control, const char* hint) {
+  const ControlSpec& spec = Spec(control);
+  const auto i = static_cast<std::size_t>(&spec - Form1ControlTable().data());
+  hints_[i] = Wide(hint);
+  SetHintShown(control, true);
+}
+
+void Form1Controls::SetHintShown(HWND control, bool shown) {
+  const auto i = static_cast<std::size_t>(&Spec(control) - Form1ControlTable().data());
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = hints_[i].data();
+  SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (shown)
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+HBRUSH Form1Controls::Colour(HWND control, HDC dc) const {
+  if (!Has(control))
+    return form_brush_;
+  const ControlSpec& spec = Spec(control);
+  const TextColour colour = spec.colour;
+  SetTextColor(dc, colour == TextColour::kWindowText ? GetSysColor(COLOR_WINDOWTEXT)
+                                                     : ToColorRef(ColourRgb(colour)));
+  // Read-only text fields keep the system's window colour; labels, pictures
+  // and the check box stand on the window's own.
+  if (spec.kind == ControlKind::kEdit) {
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return GetSysColorBrush(COLOR_WINDOW);
+  }
+  SetBkColor(dc, ToColorRef(kForm1Colour));
+  return form_brush_;
+}
+
+SIZE Form1Controls::Extent() const {
+  SIZE extent{0, 0};
+  for (const ControlSpec& spec : Form1ControlTable()) {
+    extent.cx = std::max<LONG>(extent.cx, Scale(spec.left + spec.width));
+    extent.cy = std::max<LONG>(extent.cy, Scale(spec.top + spec.height));
+  }
+  return extent;
+}
+
+}  // namespace sorbane

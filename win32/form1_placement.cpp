@@ -1,0 +1,131 @@
+#include "form1_placement.h"
+
+#include "form1_window.h"
+
+namespace sorbane {
+
+namespace {
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& r = info.rcWork;
+    reinterpret_cast<std::vector<WindowBounds>*>(areas)->push_back(
+        {r.left, r.top, r.right - r.left, r.bottom - r.top});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+FormEvents& Form1Placement::Events() {
+  return form_;
+}
+
+PlacementRecord Form1Placement::GetPlacement() const {
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  GetWindowPlacement(form_.Handle(), &wp);
+  PlacementRecord record;
+  record.flags = static_cast<std::int32_t>(wp.flags);
+  record.show_cmd = static_cast<std::int32_t>(wp.showCmd);
+  record.min_position = {wp.ptMinPosition.x, wp.ptMinPosition.y};
+  record.max_position = {wp.ptMaxPosition.x, wp.ptMaxPosition.y};
+  record.normal_position = {wp.rcNormalPosition.left, wp.rcNormalPosition.top,
+                            wp.rcNormalPosition.right, wp.rcNormalPosition.bottom};
+  return record;
+}
+
+void Form1Placement::SetPlacement(const PlacementRecord& record) {
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  wp.flags = static_cast<UINT>(record.flags);
+  wp.showCmd = static_cast<UINT>(record.show_cmd);
+  wp.ptMinPosition = {record.min_position.x, record.min_position.y};
+  wp.ptMaxPosition = {record.max_position.x, record.max_position.y};
+  wp.rcNormalPosition = {record.normal_position.left, record.normal_position.top,
+                         record.normal_position.right, record.normal_position.bottom};
+  SetWindowPlacement(form_.Handle(), &wp);
+}
+
+bool Form1Placement::IsVisible() const {
+  return IsWindowVisible(form_.Handle());
+}
+
+bool Form1Placement::HandleAllocated() const {
+  return form_.Handle() != nullptr;
+}
+
+WindowBounds Form1Placement::Bounds() const {
+  RECT r;
+  GetWindowRect(form_.Handle(), &r);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Form1Placement::SetWindowState(WindowState state) {
+  // A window not shown yet takes the state when it is first shown.
+  if (!IsWindowVisible(form_.Handle())) {
+    form_.SetPendingState(state);
+    return;
+  }
+  switch (state) {
+    case WindowState::kNormal:
+      ShowWindow(form_.Handle(), SW_RESTORE);
+      break;
+    case WindowState::kMinimized:
+      ShowWindow(form_.Handle(), SW_MINIMIZE);
+      break;
+    case WindowState::kMaximized:
+      ShowWindow(form_.Handle(), SW_MAXIMIZE);
+      break;
+  }
+}
+
+void Form1Placement::RecordNormalState() {
+  form_.SetPendingState(WindowState::kNormal);
+}
+
+void Form1Placement::Repaint() {
+  UpdateWindow(form_.Handle());
+}
+
+bool Form1Placement::IsApplicationMinimized() const {
+  return IsIconic(form_.Handle());
+}
+
+void Form1Placement::PostMinimizeApplication() {
+  PostMessageW(form_.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
+int Form1Placement::ScreenWidth() const {
+  return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int Form1Placement::ScreenHeight() const {
+  return GetSystemMetrics(SM_CYSCREEN);
+}
+
+int Form1Placement::PixelsPerInch() const {
+  return form_.Dpi();
+}
+
+std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
+  std::vector<WindowBounds> areas;
+  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
+FrameSize Form1Placement::SystemFrameSize(FrameKind kind) const {
+  switch (kind) {
+    case FrameKind::kThinBorder:
+      return {GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER)};
+    case FrameKind::kSizingFrame:
+      return {GetSystemMetrics(SM_CXSIZEFRAME), GetSystemMetrics(SM_CYSIZEFRAME)};
+    case FrameKind::kDialogFrame:
+      return {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
+  }
+  return {};
+}
+
+}  // namespace sorbane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "placement_window.h"
+
+namespace sorbane {
+
+class TForm1;
+
+// The main window as its settings storage sees it, through the window
+// system's own placement record (GetWindowPlacement, SetWindowPlacement):
+// rectangles in device pixels, as Windows keeps them.
+class Form1Placement : public PlacementWindow {
+ public:
+  explicit Form1Placement(TForm1& form) : form_(form) {}
+
+  std::string ClassName() const override { return "TForm1"; }
+  FormEvents& Events() override;
+  PlacementRecord GetPlacement() const override;
+  void SetPlacement(const PlacementRecord& placement) override;
+  bool IsVisible() const override;
+  bool HandleAllocated() const override;
+  BorderStyle GetBorderStyle() const override { return BorderStyle::kSizeable; }
+  WindowBounds Bounds() const override;
+  void SetWindowState(WindowState state) override;
+  void RecordNormalState() override;
+  void Repaint() override;
+  bool IsMainWindow() const override { return true; }
+  bool IsApplicationMinimized() const override;
+  void PostMinimizeApplication() override;
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+  int PixelsPerInch() const override;
+  std::vector<WindowBounds> ScreenAreas() const override;
+  FrameSize SystemFrameSize(FrameKind kind) const override;
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace sorbane
