@@ -50,9 +50,15 @@ QChar Accelerator(const QString& caption) {
 
 // The settings storage's report of a failure: the error box, shown even once
 // the program is ending, since the save at the window's destruction always
-// comes after the end was asked for.
+// comes after the end was asked for. Once the session ends nobody reads a
+// box: the failure goes to standard error, also when the box was up as the
+// session ended (the signal closes it).
 void ShowSettingsFailure(const std::string& message) {
-  ExecErrorBox(FromGame(message));
+  TApplication& application = TApplication::Instance();
+  if (!application.SessionEnding())
+    ExecErrorBox(FromGame(message));
+  if (application.SessionEnding())
+    application.ReportOnStandardError(ErrorBoxText(FromGame(message)));
 }
 
 }  // namespace
