@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -239,9 +240,14 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ShowHelp() {
+  // The desktop's answer comes from the event loop; the window takes input
+  // meanwhile, and the message, if any, comes then, while the window is there.
   const HelpLauncher launcher(
       [] { return QCoreApplication::applicationFilePath().toStdString(); }, ShellOpen,
-      [this](const std::string& message) { ShowMessageAt(message, Left() + 40, Top() + 40); });
+      [window = QPointer<TForm1>(this)](const std::string& message) {
+        if (window)
+          window->ShowMessageAt(message, window->Left() + 40, window->Top() + 40);
+      });
   launcher.ShowHelp();
 }
 
