@@ -16,6 +16,10 @@ using SessionEndTest = ProgramRunTest;
 TEST_F(SessionEndTest, EachEndingSignalIsACloseRequestThatSaves) {
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal_number);
+    struct sigaction inherited {};
+    ASSERT_EQ(::sigaction(signal_number, nullptr, &inherited), 0);
+    if (inherited.sa_handler == SIG_IGN)
+      continue;  // the tests were started with it ignored, and so it stays
     std::remove(FilePath().c_str());
     Start();
     {

@@ -30,9 +30,10 @@ has_bit() {
 
 # Starts the program, its standard error to the file "errors", and waits until
 # it handles SIGHUP. A script starts a command in the background with SIGINT
-# ignored, which the program keeps: give it the default.
+# ignored, and nohup would ignore SIGHUP, which the program keeps: give them
+# the default.
 start() {
-  env --default-signal=INT "$program" 2>"$work/errors" 9<&- &
+  env --default-signal=HUP,INT,TERM "$program" 2>"$work/errors" 9<&- &
   pid=$!
   for _ in $(seq 500); do
     has_bit 1 SigCgt && return 0
@@ -116,7 +117,7 @@ exec 9<&-
 rm -f SorbaneV310.ini
 (
   trap '' TERM
-  exec "$program" 2>"$work/errors"
+  exec env --default-signal=HUP,INT "$program" 2>"$work/errors"
 ) &
 pid=$!
 for _ in $(seq 500); do
