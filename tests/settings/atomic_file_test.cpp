@@ -469,21 +469,20 @@ TEST(AtomicFile, OnlyCertainlyAbandonedNewFilesGo) {
   const struct {
     std::string name;
     long age;
-    uid_t owner;  // 0: the process's own user
     bool removed;
   } kCases[] = {
-      {".f.ini.tmp-" + machine + "-" + dead + "-abc123", 0, 0, true},
+      {".f.ini.tmp-" + machine + "-" + dead + "-abc123", 0, true},
       // The same process id, since gone to another process.
-      {".f.ini.tmp-" + machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, 0, true},
-      {".f.ini.tmp-" + machine + "-" + running + "-abc123", kTwoDays, 0, false},
-      {".f.ini.tmp-" + other_machine + "-" + dead + "-abc123", kTwoDays, 0, false},
-      {".f.ini.tmp-" + other_machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, 0, false},
-      {".f.ini.tmp-Ab3dE9", kTwoDays, 0, true},
-      {".f.ini.tmp-Ab3dE8", 60, 0, false},  // too young to judge
-      {".f.ini.tmp-" + dead + "-Ab3dE9", kTwoDays, 0, true},
-      {".f.ini.tmp-" + dead + "-Ab3dE8", 60, 0, false},
-      {".f.ini.tmp-notours", kTwoDays, 0, false},
-      {".other.ini.tmp-" + machine + "-" + dead + "-abc123", 0, 0, false},  // another file's
+      {".f.ini.tmp-" + machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, true},
+      {".f.ini.tmp-" + machine + "-" + running + "-abc123", kTwoDays, false},
+      {".f.ini.tmp-" + other_machine + "-" + dead + "-abc123", kTwoDays, false},
+      {".f.ini.tmp-" + other_machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, false},
+      {".f.ini.tmp-Ab3dE9", kTwoDays, true},
+      {".f.ini.tmp-Ab3dE8", 60, false},  // too young to judge
+      {".f.ini.tmp-" + dead + "-Ab3dE9", kTwoDays, true},
+      {".f.ini.tmp-" + dead + "-Ab3dE8", 60, false},
+      {".f.ini.tmp-notours", kTwoDays, false},
+      {".other.ini.tmp-" + machine + "-" + dead + "-abc123", 0, false},  // another file's
   };
   std::vector<std::string> expected = {"f.ini"};
   for (const auto& c : kCases) {
