@@ -10,7 +10,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "L'équipe Sorbane <sorbane@sorbane.github.io>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://sorbane.github.io/)
 # Libraries come from the binary; the rest is what it loads at run time: the
 # platform plugins of Qt and the font its windows are measured for. The help
 # opens through xdg-open in a viewer of compiled help documents.

@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -16,12 +17,15 @@
 #include <sstream>
 
 #include "fd_read.h"
+#include "writer_machine.h"
 
 namespace sorbane {
 
 namespace {
 
 constexpr int kMaxSymlinkHops = 40;
+// A new file whose name tells no machine is left alone for a day.
+constexpr long kOldNewFileSeconds = 24 * 60 * 60;
 
 // Closes a descriptor at the end of a scope, keeping errno as it was.
 class FdGuard {
@@ -214,34 +218,58 @@ bool IsNameChar(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Whether the part of a new file's name after ".tmp-" tells a writer that
-// may still be at work. Names of earlier builds carry six random characters
-// only: they were written under the same folder lock, so whoever holds it
-// knows that their writer has gone.
-bool WriterMayRun(const std::string& tag) {
-  const std::size_t first = tag.find('-');
-  const std::size_t second = tag.find('-', first == std::string::npos ? first : first + 1);
-  if (first == std::string::npos || second == std::string::npos) {
-    return !(tag.size() == 6 && AllOf(tag, IsNameChar));
+// Names that tell no machine: earlier builds named a new file by six random
+// characters, or by "<pid>-<start time>-" and six, and their writer may have
+// run on another machine that shares the folder.
+bool IsNameWithoutMachine(const std::string& tag) {
+  if (tag.size() == 6 && AllOf(tag, IsNameChar)) {
+    return true;
   }
-  const std::string pid = tag.substr(0, first);
-  const std::string start = tag.substr(first + 1, second - first - 1);
-  const std::string random = tag.substr(second + 1);
-  if (!AllOf(pid, IsDigit) || !AllOf(start, IsDigit) || !AllOf(random, IsNameChar) ||
-      pid.size() > 9 || start.size() > 19) {
-    return true;  // not a name of ours
+  const std::size_t first = tag.find('-');
+  const std::size_t second = first == std::string::npos ? first : tag.find('-', first + 1);
+  return second != std::string::npos && AllOf(tag.substr(0, first), IsDigit) &&
+         AllOf(tag.substr(first + 1, second - first - 1), IsDigit) &&
+         tag.size() - second - 1 == 6 && AllOf(tag.substr(second + 1), IsNameChar);
+}
+
+// Whether a new file, by the part of its name after ".tmp-" and by its
+// status, was certainly left by a writer that is gone. Anything this cannot
+// be sure of stays: a file of another machine (or PID namespace), whose
+// writer this process cannot see; a name that tells no machine, unless the
+// file is this user's own and older than any write; a name not of ours.
+bool Abandoned(const std::string& tag, const struct stat& st) {
+  if (IsNameWithoutMachine(tag)) {
+    return st.st_uid == ::geteuid() && ::time(nullptr) - st.st_mtime > kOldNewFileSeconds;
+  }
+  // "<machine>-<pid>-<start time>-<random>"
+  const std::string machine = WriterMachine();
+  if (machine.empty() || tag.compare(0, machine.size() + 1, machine + "-") != 0) {
+    return false;
+  }
+  const std::string rest = tag.substr(machine.size() + 1);
+  const std::size_t first = rest.find('-');
+  const std::size_t second = first == std::string::npos ? first : rest.find('-', first + 1);
+  if (second == std::string::npos) {
+    return false;
+  }
+  const std::string pid = rest.substr(0, first);
+  const std::string start = rest.substr(first + 1, second - first - 1);
+  if (!AllOf(pid, IsDigit) || !AllOf(start, IsDigit) ||
+      !AllOf(rest.substr(second + 1), IsNameChar) || pid.size() > 9 || start.size() > 19) {
+    return false;
   }
   unsigned long long running_since = 0;
   if (!ProcessRuns(static_cast<pid_t>(std::stol(pid)), running_since)) {
-    return false;
+    return true;
   }
   // The same number may since have gone to another process.
   const unsigned long long started = std::stoull(start);
-  return started == 0 || running_since == 0 || started == running_since;
+  return started != 0 && running_since != 0 && started != running_since;
 }
 
 // Removes the new files for `base` that writers killed in the middle of a
-// replacement left in the folder. Called with the folder's lock held.
+// replacement left in the folder. Only with the folder's lock held: the
+// writers that go through this file take it before they create a new file.
 void RemoveLeftNewFiles(int dir_fd, const std::string& base) {
   const int fd = ::dup(dir_fd);
   DIR* const dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
@@ -258,7 +286,7 @@ void RemoveLeftNewFiles(int dir_fd, const std::string& base) {
     struct stat st;
     if (name.compare(0, prefix.size(), prefix) != 0 ||
         ::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        WriterMayRun(name.substr(prefix.size()))) {
+        !Abandoned(name.substr(prefix.size()), st)) {
       continue;
     }
     (void)::unlinkat(dir_fd, name.c_str(), 0);
@@ -267,8 +295,8 @@ void RemoveLeftNewFiles(int dir_fd, const std::string& base) {
   errno = saved;
 }
 
-// "<pid>-<start time>" of this process, for the names of its new files;
-// worked out again in a child made by fork(), which is another writer.
+// "<machine>-<pid>-<start time>" of this process, for the names of its new
+// files; worked out again in a child made by fork(), which is another writer.
 std::string WriterTag() {
   static pid_t tagged = 0;
   static std::string tag;
@@ -276,19 +304,46 @@ std::string WriterTag() {
   if (pid != tagged) {
     unsigned long long start_time = 0;
     ProcessRuns(pid, start_time);
-    tag = std::to_string(pid) + "-" + std::to_string(start_time);
+    const std::string machine = WriterMachine();
+    tag = (machine.empty() ? "unknown" : machine) + "-" + std::to_string(pid) + "-" +
+          std::to_string(start_time);
     tagged = pid;
   }
   return tag;
 }
 
-// Takes flock(LOCK_EX) on the folder, when the folder can be opened.
-void LockFolder(const std::string& dir, FdGuard& dir_fd) {
+enum class FolderLock { kHeld, kNone, kBusy };
+
+// Takes flock(LOCK_EX) on the folder, waiting at most kFolderLockWaitMs for
+// another writer to let it go: kBusy then. kNone when the folder cannot be
+// opened or the file system refuses the lock (flock on some NFS mounts); the
+// write then goes on without it.
+FolderLock LockFolder(const std::string& dir, FdGuard& dir_fd) {
   dir_fd.Reset(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_fd.get() < 0) {
-    return;
+    return FolderLock::kNone;
   }
-  while (::flock(dir_fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  const long long deadline_ms = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + kFolderLockWaitMs;
+  long pause_ms = 1;
+  for (;;) {
+    if (::flock(dir_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+      return FolderLock::kHeld;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      return FolderLock::kNone;
+    }
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long left_ms = deadline_ms - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+    if (left_ms <= 0) {
+      errno = EWOULDBLOCK;
+      return FolderLock::kBusy;
+    }
+    const long sleep_ms = static_cast<long>(std::min<long long>(pause_ms, left_ms));
+    const struct timespec pause = {sleep_ms / 1000, (sleep_ms % 1000) * 1000000};
+    ::nanosleep(&pause, nullptr);  // a signal only makes the next try sooner
+    pause_ms = std::min(pause_ms * 2, 50L);
   }
 }
 
@@ -313,9 +368,14 @@ bool UpdateFileAtomically(
   }
 
   FdGuard dir_fd;  // holds the folder's lock until the end
-  LockFolder(dir, dir_fd);
-  if (dir_fd.get() >= 0) {
-    RemoveLeftNewFiles(dir_fd.get(), base);
+  switch (LockFolder(dir, dir_fd)) {
+    case FolderLock::kHeld:
+      RemoveLeftNewFiles(dir_fd.get(), base);
+      break;
+    case FolderLock::kNone:
+      break;
+    case FolderLock::kBusy:
+      return false;
   }
 
   // The old file: contents, mode and owner.

@@ -15,12 +15,16 @@ namespace sorbane {
 // to its final target, a lock with a bounded wait, and the removal of the new
 // files that a killed writer left.
 
+// The longest wait for another writer's lock of the folder (of the lock file on
+// Windows).
+inline constexpr int kFolderLockWaitMs = 3000;
+
 // Replaces a file's contents so that the file on disk is always either the old
 // file or the new one, never a mixture or a truncated file: the new contents go
-// to a new file beside the old one ("." + name + ".tmp-" + the writer's process
-// id and start time + six random characters, in the same folder), which is
-// flushed to disk (fsync) and then renamed over the old one; the folder is
-// flushed after the rename.
+// to a new file beside the old one, in the same folder, which is flushed to
+// disk (fsync) and then renamed over the old one; the folder is flushed after
+// the rename. The new file's name is "." + name + ".tmp-" + the writer's
+// machine, process id and start time + six random characters.
 //
 // What the replacement keeps:
 // - A file without write permission refuses: the update fails when access()
@@ -47,16 +51,22 @@ namespace sorbane {
 //
 // A writer killed between the creation of its new file and the rename leaves
 // that file beside the old one (the old file is intact). The next update in
-// that folder removes it: under the folder's lock, every new file of the same
-// name whose writer no longer runs (by process id and start time, so that a
-// reused id does not keep it) goes, and so do the new files of earlier builds,
-// whose names tell no writer.
+// that folder removes it, under the folder's lock, when it is certainly
+// abandoned: the name tells the writer's machine (WriterMachine), process id
+// and start time, and a file of this machine whose writer no longer runs
+// goes (the start time keeps a reused id from keeping it). A file of another
+// machine or PID namespace stays, as its writer cannot be seen from here;
+// so does a name of earlier builds, which tells no machine, unless it belongs
+// to the process's user and is more than a day old.
 //
 // Writers that go through UpdateFileAtomically serialise on an advisory lock
 // (flock) of the target's folder, so that the read of the old contents, the
 // change and the rename form one step and two processes changing the same file
 // do not lose each other's changes. Readers take no lock: they see either the
-// old file or the new one. The lock is skipped when the folder cannot be opened.
+// old file or the new one. A lock held by another process is waited for at
+// most kFolderLockWaitMs; then the update fails (EWOULDBLOCK). Where the
+// folder cannot be opened or the file system refuses the lock (flock on some
+// NFS mounts), the update goes on without it and removes nothing.
 //
 // Every function returns true on success and false on failure, with errno set
 // to the cause; on failure the file at the path is unchanged.

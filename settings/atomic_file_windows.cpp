@@ -15,7 +15,7 @@
 //   target is missing refuses.
 // - Lock: writers serialise on LockFileEx over a lock file beside the target
 //   ("." + name + ".lock", hidden, deleted when its last handle closes, so
-//   it is there only while someone writes). The wait is bounded (kLockWaitMs);
+//   it is there only while someone writes). The wait is bounded (kFolderLockWaitMs);
 //   then the update fails and the file is unchanged.
 // - Clean-up: under the lock, every new file of the same target is deleted
 //   that its writer no longer holds open. A writer keeps its new file open,
@@ -39,9 +39,8 @@ namespace sorbane {
 
 namespace {
 
-// How long a writer waits for another writer's lock, and for a file that
-// another program holds open, in milliseconds.
-constexpr ULONGLONG kLockWaitMs = 3000;
+// How long a writer waits for a file that another program holds open, in
+// milliseconds (the lock's wait is kFolderLockWaitMs).
 constexpr ULONGLONG kBusyFileWaitMs = 1000;
 constexpr DWORD kPollMs = 10;
 
@@ -195,7 +194,7 @@ bool ResolveTarget(const std::wstring& path, std::wstring& target) {
 class WriterLock {
  public:
   bool Acquire(const std::wstring& lock_path) {
-    const ULONGLONG deadline = ::GetTickCount64() + kLockWaitMs;
+    const ULONGLONG deadline = ::GetTickCount64() + kFolderLockWaitMs;
     for (;;) {
       if (!file_.valid()) {
         file_.Reset(::CreateFileW(

@@ -1,5 +1,6 @@
 // Sorbane: the program's start-up.
 #include <QGuiApplication>
+#include <memory>
 
 #include "Unit1.h"
 #include "application.h"
@@ -12,13 +13,33 @@ int main(int argc, char** argv) {
   // Lets the desktop tie the window to its menu entry (name and icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorbane.Sorbane"));
 
-  sorbane::TForm1 form1;  // FormCreate runs as it is built
-  sorbane::Form1 = &form1;
-  sorbane::TForm2 form2;  // hidden until a Prompt
-  sorbane::Form2 = &form2;
-  // The end of the session closes the window as its close box does.
-  sorbane::SessionEnd session_end([&form1] { form1.close(); }, [&form1] { form1.CloseQuery(); });
+  auto form1 = std::make_unique<sorbane::TForm1>();  // FormCreate runs as it is built
+  sorbane::Form1 = form1.get();
+  auto form2 = std::make_unique<sorbane::TForm2>();  // hidden until a Prompt
+  sorbane::Form2 = form2.get();
+  bool windows_up = true;
+  // The end of the session saves as the close box does and ends the program;
+  // no box waits for the user from then on. It stays until the windows have
+  // gone, so that it also ends a box that their destruction shows.
+  sorbane::SessionEnd session_end(
+      [&] {
+        application.BeginSessionEnd();
+        if (windows_up)
+          form1->close();
+        application.Terminate();  // also when a close was already under way
+      },
+      [&] {
+        if (windows_up)
+          form1->CloseQuery();
+      });
 
-  form1.show();  // the settings storage's OnShow, then FormShow
-  return application.exec();
+  form1->show();  // the settings storage's OnShow, then FormShow
+  application.exec();
+  // The settings storage saves at the destruction if no close request did.
+  windows_up = false;
+  form2.reset();
+  sorbane::Form2 = nullptr;
+  form1.reset();
+  sorbane::Form1 = nullptr;
+  return application.ExitStatus();
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -45,9 +46,15 @@ DisplayFields::Widgets FieldWidgets(const Form1Controls& c) {
 
 // The settings storage's report of a failure: the error box, shown even once
 // the program is ending, since the save at the window's destruction always
-// comes after the end was asked for.
+// comes after the end was asked for. Once the session ends nobody reads a
+// box: the failure goes to standard error, also when the box was up as the
+// session ended (the signal closes it).
 void ShowSettingsFailure(const std::string& message) {
-  ExecErrorBox(FromGame(message));
+  TApplication& application = TApplication::Instance();
+  if (!application.SessionEnding())
+    ExecErrorBox(FromGame(message));
+  if (application.SessionEnding())
+    application.ReportOnStandardError(ErrorBoxText(FromGame(message)));
 }
 
 }  // namespace
@@ -222,9 +229,14 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ShowHelp() {
+  // The desktop's answer comes from the event loop; the window takes input
+  // meanwhile, and the message, if any, comes then, while the window is there.
   const HelpLauncher launcher(
       [] { return QCoreApplication::applicationFilePath().toStdString(); }, ShellOpen,
-      [this](const std::string& message) { ShowMessageAt(message, Left() + 40, Top() + 40); });
+      [window = QPointer<TForm1>(this)](const std::string& message) {
+        if (window)
+          window->ShowMessageAt(message, window->Left() + 40, window->Top() + 40);
+      });
   launcher.ShowHelp();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QProxyStyle>
+#include <cstdio>
 
 #include "images.h"
 
@@ -47,6 +48,13 @@ void TApplication::Terminate() {
   terminated_ = true;
   // Leaves the main loop, and any box's loop, as soon as control returns to it.
   exit(0);
+}
+
+void TApplication::ReportOnStandardError(const QString& message) {
+  failed_ = true;
+  const QByteArray line = (applicationName() + QStringLiteral(": ") + message).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", line.constData());
+  std::fflush(stderr);
 }
 
 TApplication& TApplication::Instance() {

@@ -28,6 +28,16 @@ class TApplication : public QApplication {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
+  // The session is ending (a signal): from now on no box waits for a user who
+  // is gone, and failures go to standard error.
+  void BeginSessionEnd() { session_ending_ = true; }
+  bool SessionEnding() const { return session_ending_; }
+  // Writes "<program>: <message>" to standard error; the program's exit
+  // status becomes 1.
+  void ReportOnStandardError(const QString& message);
+  // 0, or 1 once a failure went to standard error.
+  int ExitStatus() const { return failed_ ? 1 : 0; }
+
   // The application object of the program.
   static TApplication& Instance();
 
@@ -35,6 +45,8 @@ class TApplication : public QApplication {
   QString title_;
   QWidget* main_form_ = nullptr;
   bool terminated_ = false;
+  bool session_ending_ = false;
+  bool failed_ = false;
 };
 
 // The face that stands for "MS Sans Serif" 8 points: Liberation Sans at 11

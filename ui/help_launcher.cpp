@@ -28,14 +28,19 @@ void HelpLauncher::ShowHelp() const {
     report_(path + " introuvable.");
     return;
   }
-  bool opened = false;
-  try {
-    opened = IsCompiledHelp(path) && open_(path);
-  } catch (...) {
-    opened = false;
+  const std::string failure = "Impossible d'afficher le fichier " + path;
+  if (!IsCompiledHelp(path)) {
+    report_(failure);
+    return;
   }
-  if (!opened)
-    report_("Impossible d'afficher le fichier " + path);
+  try {
+    open_(path, [report = report_, failure](bool opened) {
+      if (!opened)
+        report(failure);
+    });
+  } catch (...) {
+    report_(failure);
+  }
 }
 
 }  // namespace sorbane

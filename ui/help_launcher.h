@@ -2,16 +2,20 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace sorbane {
 
 // Opens the help document beside the program in the desktop's viewer, or tells
-// the user why it cannot. Nothing survives from one call to the next.
+// the user why it cannot. Nothing of the launcher survives a call: the
+// opener's answer, which may come later, reaches the reporter it was given.
 class HelpLauncher {
  public:
-  // Asks the desktop to open a file without waiting for the viewer; false
-  // when no viewer could be started.
-  using Opener = std::function<bool(const std::string& path)>;
+  // Asks the desktop to open a file without waiting for the viewer, and calls
+  // done once it knows: true when a viewer was started, false when none could
+  // be. done may be called before the opener returns, or later.
+  using Done = std::function<void(bool opened)>;
+  using Opener = std::function<void(const std::string& path, Done done)>;
   using Reporter = std::function<void(const std::string& message)>;
 
   HelpLauncher(std::function<std::string()> program_path, Opener open, Reporter report)

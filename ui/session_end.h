@@ -7,21 +7,24 @@ class QSocketNotifier;
 
 namespace sorbane {
 
-// The end of the session as a close request on the main window, so that the
-// settings are saved as for the close box:
+// The end of the session:
 // - SIGTERM (logout, shutdown, kill), SIGHUP (the terminal or session went)
-//   and SIGINT (Ctrl+C) each become one close request. The signal handler only
-//   writes the signal's number to a pipe; the request is made by the event
-//   loop, between two events, so a signal never interrupts a save, and a
-//   second signal during a save is one more close request after it.
+//   and SIGINT (Ctrl+C): the first of them calls end_session, which saves as
+//   the close box does and ends the program. The signal handler only writes
+//   the signal's number to a pipe; end_session runs from the event loop,
+//   between two events, so a signal never interrupts a save. A second signal
+//   ends the program at once, from the handler, with the status 128 + the
+//   signal's number: whoever sends it will not wait longer. A signal that the
+//   program was started with ignored (nohup) stays ignored.
 // - The X session manager's request to commit data at logout asks the window
 //   whether it may close (which saves) without ending the program; the
 //   session then ends it.
-// The handlers are installed for the rest of the process's life: a signal that
-// comes once this object has gone is ignored, as the program is ending anyway.
+// The handlers are installed for the rest of the process's life; each new
+// object starts counting the signals afresh. A first signal that comes once
+// the object has gone does nothing.
 class SessionEnd : public QObject {
  public:
-  SessionEnd(std::function<void()> close_request, std::function<void()> close_query);
+  SessionEnd(std::function<void()> end_session, std::function<void()> close_query);
   ~SessionEnd() override;
   SessionEnd(const SessionEnd&) = delete;
   SessionEnd& operator=(const SessionEnd&) = delete;
@@ -29,7 +32,7 @@ class SessionEnd : public QObject {
  private:
   void SignalArrived();
 
-  std::function<void()> close_request_;
+  std::function<void()> end_session_;
   std::function<void()> close_query_;
   QSocketNotifier* notifier_ = nullptr;
 };

@@ -10,10 +10,11 @@ cmake=$1
 build_dir=$2
 desktop_file_validate=$3
 
-# A blank in the prefix, as in a home folder named after its user.
+# A blank in the prefix, as in a home folder named after its user, and a "%",
+# which the menu entry's Exec line must write "%%".
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-prefix="$scratch/mon dossier"
+prefix="$scratch/mon dossier 100%"
 "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
 
 failures=0
@@ -34,7 +35,8 @@ if [[ -f $desktop ]]; then
   "$desktop_file_validate" "$desktop" || fail "the menu entry does not validate"
   # The entry starts the launcher of this prefix and shows the installed icon.
   exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-  [[ $exec_line == "\"$prefix/lib/sorbane/sorbane-menu\"" && -x $prefix/lib/sorbane/sorbane-menu ]] ||
+  [[ $exec_line == "\"${prefix//%/%%}/lib/sorbane/sorbane-menu\"" &&
+    -x $prefix/lib/sorbane/sorbane-menu ]] ||
     fail "Exec=$exec_line is not the installed launcher"
   icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 else

@@ -45,6 +45,22 @@ check "relative XDG_CONFIG_HOME" "$home/.config/sorbane saved" XDG_CONFIG_HOME=c
 # settings file cannot be written, so that it says so at exit.
 check "folder that cannot be made" "/proc refused" XDG_CONFIG_HOME="$scratch/a-file"
 
+# Started by a relative path, from the launcher's own folder or another one:
+# the program is found all the same.
+relative() {
+  local name=$1 from=$2
+  shift 2
+  local got
+  got=$(cd "$from" && env -u XDG_CONFIG_HOME HOME="$home" "$@")
+  if [[ $got != "$home/.config/sorbane saved" ]]; then
+    echo "FAIL: $name: got '$got'" >&2
+    failures=$((failures + 1))
+  fi
+}
+relative "sh sorbane-menu in its folder" "$installed" sh sorbane-menu
+relative "./sorbane-menu in its folder" "$installed" ./sorbane-menu
+relative "a relative path from elsewhere" "$scratch" sh "mon dossier/sorbane-menu"
+
 # The folder is made with the user's default permissions.
 rm -rf "$home/.config"
 (umask 077 && check "private umask" "$home/.config/sorbane saved" && ((failures == 0))) ||

@@ -24,6 +24,15 @@ dpkg-deb -x "$deb" "$root"
   fail "appstreamcli validate"
 "$desktop_file_validate" "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 
+# No web address: the project owns none yet, and a software centre would send
+# its users to whoever claims one.
+if grep -nE 'https?://' "$root"/usr/share/metainfo/*.metainfo.xml; then
+  fail "the metadata names a web address"
+fi
+if dpkg-deb -f "$deb" Homepage | grep -q .; then
+  fail "the package names a homepage"
+fi
+
 # The metadata names the menu entry that the package installs.
 id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$root"/usr/share/metainfo/*.metainfo.xml)
 [[ -f $root/usr/share/applications/$id.desktop ]] || fail "no menu entry $id.desktop"

@@ -1,10 +1,13 @@
 #include "atomic_file.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 
 #include "private_profile.h"
 #include "test_files.h"
+#include "writer_machine.h"
 
 namespace sorbane {
 namespace {
@@ -393,7 +397,7 @@ TEST(AtomicFile, NewFilesOfKilledWritersGoAtTheNextWrite) {
         WriteProfileString("TForm1", "Big", big + std::to_string(n), file);
     }
     // Kill it as soon as a new file of its own shows.
-    const std::string own = ".tmp-" + std::to_string(child) + "-";
+    const std::string own = ".tmp-" + WriterMachine() + "-" + std::to_string(child) + "-";
     bool seen = false;
     for (int i = 0; i < 20000 && !seen; ++i) {
       for (const std::string& name : NewFilesIn(dir))
@@ -426,9 +430,25 @@ std::string StartTimeOf(pid_t pid) {
   return field;
 }
 
-// Only new files whose writer has gone are removed: a running writer keeps
-// its file, and so do names that are not the writer's.
-TEST(AtomicFile, ANewFileOfARunningWriterIsKept) {
+// Sets a file's modification time to `seconds` ago.
+void AgeBy(const std::string& path, long seconds) {
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+constexpr long kTwoDays = 2 * 24 * 60 * 60;
+
+// Only what is certainly abandoned goes. A new file named for this machine
+// goes once its writer no longer runs; a file of another machine (a home on
+// NFS) or PID namespace (a container) stays, since its writer cannot be seen
+// from here; names of earlier builds, which tell no machine, go only when
+// they are the user's own and old.
+TEST(AtomicFile, OnlyCertainlyAbandonedNewFilesGo) {
+  const std::string machine = WriterMachine();
+  ASSERT_EQ(machine.size(), 16u);
+  std::string other_machine = machine;
+  other_machine[0] = other_machine[0] == 'a' ? 'b' : 'a';
+
   TempDir dir;
   const std::string file = dir.File("f.ini");
   const pid_t sleeper = ::fork();
@@ -442,32 +462,111 @@ TEST(AtomicFile, ANewFileOfARunningWriterIsKept) {
   if (gone == 0)
     ::_exit(0);
   ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-
   const std::string running = std::to_string(sleeper) + "-" + StartTimeOf(sleeper);
-  const std::vector<std::string> kept = {
-      ".f.ini.tmp-" + running + "-abc123",                     // its writer still runs
-      ".f.ini.tmp-notours",                                    // not a name of ours
-      ".other.ini.tmp-" + std::to_string(gone) + "-1-abc123",  // another file's
-  };
-  const std::vector<std::string> removed = {
-      ".f.ini.tmp-" + std::to_string(gone) + "-" + StartTimeOf(::getpid()) + "-abc123",
+  const std::string dead = std::to_string(gone) + "-" + StartTimeOf(::getpid());
+  const bool root = ::geteuid() == 0;
+
+  const struct {
+    std::string name;
+    long age;
+    bool removed;
+  } kCases[] = {
+      {".f.ini.tmp-" + machine + "-" + dead + "-abc123", 0, true},
       // The same process id, since gone to another process.
-      ".f.ini.tmp-" + std::to_string(sleeper) + "-1-abc123",
-      ".f.ini.tmp-Ab3dE9",  // an earlier build's name
+      {".f.ini.tmp-" + machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, true},
+      {".f.ini.tmp-" + machine + "-" + running + "-abc123", kTwoDays, false},
+      {".f.ini.tmp-" + other_machine + "-" + dead + "-abc123", kTwoDays, false},
+      {".f.ini.tmp-" + other_machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, false},
+      {".f.ini.tmp-Ab3dE9", kTwoDays, true},
+      {".f.ini.tmp-Ab3dE8", 60, false},  // too young to judge
+      {".f.ini.tmp-" + dead + "-Ab3dE9", kTwoDays, true},
+      {".f.ini.tmp-" + dead + "-Ab3dE8", 60, false},
+      {".f.ini.tmp-notours", kTwoDays, false},
+      {".other.ini.tmp-" + machine + "-" + dead + "-abc123", 0, false},  // another file's
   };
-  for (const auto* names : {&kept, &removed})
-    for (const std::string& name : *names)
-      WriteBytes(dir.File(name), "partial");
+  std::vector<std::string> expected = {"f.ini"};
+  for (const auto& c : kCases) {
+    WriteBytes(dir.File(c.name), "partial");
+    AgeBy(dir.File(c.name), c.age);
+    if (!c.removed)
+      expected.push_back(c.name);
+  }
+  // Another user's old file of an earlier build, where one can be made.
+  if (root) {
+    const std::string name = ".f.ini.tmp-Xy7wV5";
+    WriteBytes(dir.File(name), "partial");
+    ASSERT_EQ(::chown(dir.File(name).c_str(), 12345, 12345), 0);
+    AgeBy(dir.File(name), kTwoDays);
+    expected.push_back(name);
+  }
 
   ASSERT_TRUE(WriteFileAtomically(file, "new"));
   ::kill(sleeper, SIGKILL);
   ::waitpid(sleeper, nullptr, 0);
-
-  std::vector<std::string> expected = kept;
-  expected.push_back("f.ini");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(dir.Names(), expected);
 }
 
+// flock fails on some NFS mounts: the write goes on without the lock, and
+// without it nothing is removed.
+bool fail_flock = false;
+
+TEST(AtomicFile, WithoutTheLockNothingIsRemoved) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0)
+    ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string left =
+      ".f.ini.tmp-" + WriterMachine() + "-" + std::to_string(gone) + "-1-abc123";
+  WriteBytes(dir.File(left), "partial");
+
+  fail_flock = true;
+  const bool ok = WriteFileAtomically(file, "new");
+  fail_flock = false;
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ReadBytes(file), "new");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{left, "f.ini"}));
+
+  ASSERT_TRUE(WriteFileAtomically(file, "newer"));  // with the lock
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
+}
+
+// Anyone who may read the folder may hold its lock: the wait for it ends, and
+// the write fails as a write that cannot be made.
+TEST(AtomicFile, AHeldLockIsWaitedForOnlySoLong) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  WriteBytes(file, "[S]\r\nk=1\r\n");
+  const int holder = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  struct timespec before, after;
+  ::clock_gettime(CLOCK_MONOTONIC, &before);
+  errno = 0;
+  EXPECT_FALSE(WriteProfileString("S", "k", "2", file));
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  ::clock_gettime(CLOCK_MONOTONIC, &after);
+  ::close(holder);
+  const long long waited_ms =
+      (after.tv_sec - before.tv_sec) * 1000LL + (after.tv_nsec - before.tv_nsec) / 1000000;
+  EXPECT_GE(waited_ms, kFolderLockWaitMs - 1) << "it gave up before the bound";
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=1\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.ini"});
+}
+
 }  // namespace
 }  // namespace sorbane
+
+// The C library's flock, unless a test makes it fail as NFS may.
+extern "C" int flock(int fd, int operation) noexcept {
+  if (sorbane::fail_flock) {
+    errno = ENOLCK;
+    return -1;
+  }
+  using Flock = int (*)(int, int);
+  static const auto real = reinterpret_cast<Flock>(::dlsym(RTLD_NEXT, "flock"));
+  return real(fd, operation);
+}

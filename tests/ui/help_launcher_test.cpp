@@ -50,9 +50,9 @@ struct Launcher : ::testing::Test {
     launcher.ShowHelp();
   }
   HelpLauncher::Opener Succeeding() {
-    return [this](const std::string& path) {
+    return [this](const std::string& path, const HelpLauncher::Done& done) {
       opened.push_back(path);
-      return true;
+      done(true);
     };
   }
 };
@@ -74,9 +74,29 @@ TEST_F(Launcher, AMissingDocumentOrAFolderOfItsNameIsNotFound) {
 
 TEST_F(Launcher, AFailureToOpenIsReported) {
   std::ofstream(help) << kCompiledHelp;
-  Run([](const std::string&) { return false; });
-  Run([](const std::string&) -> bool { throw std::runtime_error("no desktop"); });
+  Run([](const std::string&, const HelpLauncher::Done& done) { done(false); });
+  Run([](const std::string&, const HelpLauncher::Done&) {
+    throw std::runtime_error("no desktop");
+  });
   EXPECT_EQ(messages, std::vector<std::string>(2, "Impossible d'afficher le fichier " + help));
+}
+
+// The desktop may answer after the launcher has returned (and gone): only a
+// failure is reported, when it comes.
+TEST_F(Launcher, ALateAnswerIsReportedOnlyWhenItIsAFailure) {
+  std::ofstream(help) << kCompiledHelp;
+  std::vector<HelpLauncher::Done> waiting;
+  const auto late = [&waiting](const std::string&, HelpLauncher::Done done) {
+    waiting.push_back(std::move(done));
+  };
+  Run(late);
+  Run(late);
+  ASSERT_EQ(waiting.size(), 2u);
+  EXPECT_TRUE(messages.empty());
+  waiting[0](true);
+  EXPECT_TRUE(messages.empty());
+  waiting[1](false);
+  EXPECT_EQ(messages, std::vector<std::string>{"Impossible d'afficher le fichier " + help});
 }
 
 // A damaged document would reach a plain-text program, not a help viewer.

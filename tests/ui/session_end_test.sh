@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The end of the session on the real program: SIGTERM, SIGHUP and SIGINT each
-# save as the close box does and end the program normally; two signals in a
-# row leave a whole file; and copies killed with SIGKILL in the middle of a
-# save leave nothing behind once a later copy has saved.
+# save as the close box does and end the program normally; a save that fails
+# (a folder that may not be written, a folder lock that another process
+# holds) is told on standard error and in the exit status, and no box waits;
+# a second signal ends the program at once; a signal ignored at the start
+# stays ignored; and copies killed with SIGKILL in the middle of a save leave
+# nothing behind once a later copy has saved.
 # Argument: the program.
 set -euo pipefail
 program=$(realpath "$1")
@@ -18,19 +21,41 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Starts the program and waits until it handles SIGTERM (bit 15 of SigCgt).
+# Bit n-1 of a signal mask line of /proc/<pid>/status (SigCgt, SigIgn, ShdPnd).
+has_bit() {
+  local mask
+  mask=$(awk -v line="$2:" '$1 == line { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+  [[ -n $mask ]] && (((16#$mask >> ($1 - 1)) & 1))
+}
+
+# Starts the program, its standard error to the file "errors", and waits until
+# it handles SIGHUP. A script starts a command in the background with SIGINT
+# ignored, and nohup would ignore SIGHUP, which the program keeps: give them
+# the default.
 start() {
-  "$program" 2>/dev/null &
+  env --default-signal=HUP,INT,TERM "$program" 2>"$work/errors" 9<&- &
   pid=$!
   for _ in $(seq 500); do
-    local caught
-    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-    if [[ -n $caught ]] && (((16#$caught >> 14) & 1)); then
-      return 0
-    fi
+    has_bit 1 SigCgt && return 0
     sleep 0.01
   done
   fail "the program did not get ready"
+}
+
+# Waits for the program's end, at most a minute (a box waiting for a user
+# would never end it), and sets status.
+finish() {
+  local what=$1
+  for _ in $(seq 1200); do
+    [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) =~ ^[RSD]$ ]] || break
+    sleep 0.05
+  done
+  if kill -0 "$pid" 2>/dev/null && [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status") != Z ]]; then
+    fail "$what: the program did not end"
+    kill -s KILL "$pid"
+  fi
+  status=0
+  wait "$pid" || status=$?
 }
 
 # The settings file as a whole save writes it: the section and 15 keys, in order.
@@ -47,21 +72,64 @@ for signal in TERM HUP INT; do
   rm -f SorbaneV310.ini
   start
   kill -s "$signal" "$pid"
-  status=0
-  wait "$pid" || status=$?
+  finish "SIG$signal"
   [[ $status -eq 0 ]] || fail "SIG$signal: exit status $status"
   [[ -f SorbaneV310.ini ]] && whole || fail "SIG$signal: no whole settings file"
   grep -q $'^Visible=0\r$' SorbaneV310.ini || fail "SIG$signal: not saved as a close request"
+  ! grep -q '^sorbane: ' errors || fail "SIG$signal: on standard error: $(cat errors)"
 done
 
+message="Impossible d'écrire dans ./SorbaneV310.ini."
+
+# A folder that may not be written, even by the super-user: the save fails,
+# which is said on standard error and in the exit status, and no box waits.
+cd /proc
+start
+cd "$work"
+kill -s TERM "$pid"
+finish "unwritable folder"
+[[ $status -eq 1 ]] || fail "unwritable folder: exit status $status"
+grep -qxF "sorbane: $message" errors || fail "unwritable folder: standard error holds: $(cat errors)"
+
+# Another process (this script) holds the folder's lock: the save gives up
+# after its bounded wait, with the same report.
+exec 9<"$work"
+flock -x 9
+rm -f SorbaneV310.ini
 start
 kill -s TERM "$pid"
+finish "held lock"
+[[ $status -eq 1 ]] || fail "held lock: exit status $status"
+grep -qxF "sorbane: $message" errors || fail "held lock: standard error holds: $(cat errors)"
+
+# A second signal ends the program at once, while the save of the first still
+# waits for the lock, with the status of the signal.
+start
+kill -s TERM "$pid"
+while has_bit 15 ShdPnd; do sleep 0.01; done
+kill -s TERM "$pid"
+finish "second signal"
+[[ $status -eq 143 ]] || fail "second signal: exit status $status, not 128 + 15"
+exec 9<&-
+
+# Started with SIGTERM ignored (nohup): it stays ignored, and a later SIGHUP
+# is the first signal, which saves and ends the program normally.
+rm -f SorbaneV310.ini
+(
+  trap '' TERM
+  exec env --default-signal=HUP,INT "$program" 2>"$work/errors"
+) &
+pid=$!
+for _ in $(seq 500); do
+  has_bit 1 SigCgt && break
+  sleep 0.01
+done
+has_bit 15 SigIgn && ! has_bit 15 SigCgt || fail "ignored SIGTERM: the program handles it"
+kill -s TERM "$pid"
 kill -s HUP "$pid"
-kill -s INT "$pid"
-status=0
-wait "$pid" || status=$?
-[[ $status -eq 0 ]] || fail "three signals in a row: exit status $status"
-whole || fail "three signals in a row: the file is not whole"
+finish "ignored SIGTERM"
+[[ $status -eq 0 ]] || fail "ignored SIGTERM: exit status $status"
+whole || fail "ignored SIGTERM: no whole settings file"
 
 # A large section of another program makes each key's write long enough to
 # be caught in the middle.
@@ -91,7 +159,9 @@ echo "saves killed in the middle: $caught of 10; new files left: $left"
 
 start
 kill -s TERM "$pid"
-wait "$pid" || fail "the clean run did not end normally"
+finish "clean run"
+[[ $status -eq 0 ]] || fail "the clean run did not end normally"
+rm -f errors
 [[ $(ls -A) == SorbaneV310.ini ]] || fail "left beside the settings file: $(ls -A | tr '\n' ' ')"
 whole || fail "after the kills the file is not whole"
 
