@@ -10,6 +10,10 @@
 #   wm_placement_test.sh unmaximise CYCLES PROGRAM
 #     A start maximised over a stored rectangle, then CYCLES un-maximise and
 #     maximise cycles: each un-maximise gives back exactly the stored frame.
+#   wm_placement_test.sh dead-wm - PROGRAM
+#     The window manager's connection is killed, which leaves its announcement
+#     on the root window: the program starts, its window is moved without a
+#     window manager, and the session's end (SIGTERM) saves the move.
 #   wm_placement_test.sh tiny - PROGRAM
 #     Starts over stored rectangles narrower or lower than the frame: the
 #     client is no larger than the screen, and a move by the window manager
@@ -62,6 +66,13 @@ frame_of() {
     /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
     END { printf "%d,%d %dx%d\n", x - l, y - t, w + l + r, h + t + b }' <<<"$info"
+}
+
+# Whether the client window $1 lies with its corner at $2 ("x,y") on the root.
+client_at() {
+  xwininfo -id "$1" | awk -v want="$2" '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { exit !(x "," y == want) }'
 }
 
 frame_is() {
@@ -127,6 +138,25 @@ case $mode in
     close_and_wait
     [[ $(norm_pos) == "NormPos=99,60,549,407" ]] || fail "the close saved $(norm_pos)"
     grep -aq $'^ShowCmd=1\r$' SorbaneV310.ini || fail "the close did not save the normal state"
+    ;;
+  dead-wm)
+    wm=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{ print $NF }')
+    xkill -id "$wm" >/dev/null
+    wait_for bash -c "! xwininfo -id $wm >/dev/null 2>&1" || fail "the window manager did not end"
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "$wm" || fail "the announcement went with it"
+    nice -n "$program_nice" "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=
+    wait_for bash -c "xdotool search --pid $pid --name '^Sorbane V3.10\$' >/dev/null 2>&1" ||
+      fail "the program showed no window"
+    window=$(xdotool search --pid "$pid" --name '^Sorbane V3.10$' | head -n 1)
+    wait_for bash -c "xwininfo -id $window | grep -q IsViewable" || fail "the window was not mapped"
+    xdotool windowmove "$window" 300 200
+    wait_for client_at "$window" 300,200 || fail "the window did not move"
+    kill -TERM "$pid"
+    wait "$pid" || true
+    pid=
+    [[ $(norm_pos) == "NormPos=300,200,750,547" ]] || fail "the move to 300,200 saved $(norm_pos)"
     ;;
   tiny)
     read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
