@@ -25,6 +25,8 @@ packages=(
   # Tests under a window manager: openbox, and xdotool, wmctrl, xprop, xwininfo
   # and xmessage (x11-utils) to drive and read the windows from outside.
   openbox xdotool wmctrl x11-utils
+  # The count of the program's X round trips (bench/x11_round_trips.sh).
+  xtrace
   # The screen-reader tests: a private D-Bus session, the accessibility bus
   # and its client for Python.
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Unit1.h"
+#include "outer_geometry.h"
 #include "x11_frame.h"
 
 namespace sorbane {
@@ -178,15 +179,13 @@ FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
 
 bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_) {
+    // Placed, the window is wherever the window system put it.
+    if (event->type() == OuterGeometry::PlacedEvent())
+      RecordNormalRect();
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
-        // Only a rectangle that the window system reports, frame included:
-        // never the client's while the window manager has not framed it.
-        if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle())) {
-          if (const std::optional<QRect> outer = form_.ReadOuterRect())
-            record_.normal_position = RectOf(*outer);
-        }
+        RecordNormalRect();
         break;
       case QEvent::WindowStateChange: {
         // Back from maximised, the window takes its normal rectangle again,
@@ -204,6 +203,15 @@ bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void Form1Placement::RecordNormalRect() {
+  // Only a rectangle that the window system reports, frame included: never
+  // the client's while the window manager has not framed it.
+  if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle())) {
+    if (const std::optional<QRect> outer = form_.ReadOuterRect())
+      record_.normal_position = RectOf(*outer);
+  }
 }
 
 bool Form1Placement::InNormalState() const {

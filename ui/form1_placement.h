@@ -50,6 +50,7 @@ class Form1Placement : public QObject, public PlacementWindow {
 
  private:
   bool InNormalState() const;
+  void RecordNormalRect();
   void PlaceAtNormalRect();
 
   TForm1& form_;

@@ -5,13 +5,25 @@
 #
 #   wm_placement_test.sh first-start STARTS PROGRAM
 #     STARTS starts in a row, the first without a settings file, each closed
-#     with the close box: the frame stays at the designed 675,171 450x347.
+#     with the close box: the frame comes to the designed 675,171 450x347,
+#     and the close saves it.
 #   wm_placement_test.sh unmaximise CYCLES PROGRAM
 #     A start maximised over a stored rectangle, then CYCLES un-maximise and
 #     maximise cycles: each un-maximise gives back exactly the stored frame.
+#   wm_placement_test.sh dead-wm - PROGRAM
+#     The window manager's connection is killed, which leaves its announcement
+#     on the root window: the program starts, its window is moved without a
+#     window manager, and the session's end (SIGTERM) saves the move.
+#   wm_placement_test.sh tiny - PROGRAM
+#     Starts over stored rectangles narrower or lower than the frame: the
+#     client is no larger than the screen, and a move by the window manager
+#     is what the close saves.
+# With PROGRAM_NICE=19 in the environment the program runs at the lowest
+# priority.
 set -euo pipefail
 
 mode=$1 count=$2 program=$3
+program_nice=${PROGRAM_NICE:-0}
 for tool in xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done
@@ -31,9 +43,10 @@ fail() {
   exit 1
 }
 
-# Polls a condition for up to 20 s (a slowed window manager is slow).
+# Polls a condition for up to 60 s (a slowed window manager or program is
+# slow).
 wait_for() {
-  for _ in $(seq 400); do
+  for _ in $(seq 1200); do
     "$@" && return 0
     sleep 0.05
   done
@@ -55,29 +68,27 @@ frame_of() {
     END { printf "%d,%d %dx%d\n", x - l, y - t, w + l + r, h + t + b }' <<<"$info"
 }
 
+# Whether the client window $1 lies with its corner at $2 ("x,y") on the root.
+client_at() {
+  xwininfo -id "$1" | awk -v want="$2" '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { exit !(x "," y == want) }'
+}
+
+frame_is() {
+  [[ $(frame_of "$1") == "$2" ]]
+}
+
 maximised() {
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT
 }
 
-# The frame once it has stopped moving: the same reading 0.5 s apart.
-settled_frame() {
-  local before now
-  before=$(frame_of "$1")
-  for _ in $(seq 40); do
-    sleep 0.5
-    now=$(frame_of "$1")
-    [[ $now == "$before" && $now != unframed ]] && break
-    before=$now
-  done
-  echo "$now"
-}
-
 start() {
-  "$program" >/dev/null 2>&1 &
+  nice -n "$program_nice" "$program" >/dev/null 2>&1 &
   pid=$!
   # A search walks every window, and fails when one goes away meanwhile.
   window=
-  for _ in $(seq 400); do
+  for _ in $(seq 1200); do
     window=$(xdotool search --pid "$pid" --name '^Sorbane V3.10$' 2>/dev/null | head -n 1) || true
     [[ -n $window ]] && break
     sleep 0.05
@@ -102,8 +113,8 @@ case $mode in
   first-start)
     for i in $(seq "$count"); do
       start
-      frame=$(settled_frame "$window")
-      [[ $frame == "675,171 450x347" ]] || fail "start $i: frame at $frame instead of 675,171 450x347"
+      wait_for frame_is "$window" "675,171 450x347" ||
+        fail "start $i: frame at $(frame_of "$window") instead of 675,171 450x347"
       close_and_wait
       [[ $(norm_pos) == "NormPos=675,171,1125,518" ]] || fail "start $i saved $(norm_pos)"
     done
@@ -116,17 +127,61 @@ case $mode in
       wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
       wait_for bash -c "! xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED" ||
         fail "cycle $i: the window stayed maximised"
-      frame=$(settled_frame "$window")
-      [[ $frame == "99,60 450x347" ]] || fail "cycle $i: frame at $frame instead of 99,60 450x347"
+      wait_for frame_is "$window" "99,60 450x347" ||
+        fail "cycle $i: frame at $(frame_of "$window") instead of 99,60 450x347"
       wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
       wait_for maximised "$window" || fail "cycle $i: the window did not maximise again"
     done
     wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
     wait_for bash -c "! xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED" || fail "still maximised"
-    settled_frame "$window" >/dev/null
+    wait_for frame_is "$window" "99,60 450x347" || fail "the last un-maximise left $(frame_of "$window")"
     close_and_wait
     [[ $(norm_pos) == "NormPos=99,60,549,407" ]] || fail "the close saved $(norm_pos)"
     grep -aq $'^ShowCmd=1\r$' SorbaneV310.ini || fail "the close did not save the normal state"
+    ;;
+  dead-wm)
+    wm=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{ print $NF }')
+    xkill -id "$wm" >/dev/null
+    wait_for bash -c "! xwininfo -id $wm >/dev/null 2>&1" || fail "the window manager did not end"
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "$wm" || fail "the announcement went with it"
+    nice -n "$program_nice" "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=
+    wait_for bash -c "xdotool search --pid $pid --name '^Sorbane V3.10\$' >/dev/null 2>&1" ||
+      fail "the program showed no window"
+    window=$(xdotool search --pid "$pid" --name '^Sorbane V3.10$' | head -n 1)
+    wait_for bash -c "xwininfo -id $window | grep -q IsViewable" || fail "the window was not mapped"
+    xdotool windowmove "$window" 300 200
+    wait_for client_at "$window" 300,200 || fail "the window did not move"
+    kill -TERM "$pid"
+    wait "$pid" || true
+    pid=
+    [[ $(norm_pos) == "NormPos=300,200,750,547" ]] || fail "the move to 300,200 saved $(norm_pos)"
+    ;;
+  tiny)
+    read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
+    # Width 1; a height below the frame's; both.
+    for stored in 100,100,101,101 100,100,104,110 100,100,600,101; do
+      IFS=, read -r left top right bottom <<<"$stored"
+      printf '[TForm1]\r\nNormPos=%s\r\n' "$stored" >SorbaneV310.ini
+      start
+      wait_for bash -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" ||
+        fail "$stored: the window manager never framed the window"
+      read -r width height < <(xwininfo -id "$window" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
+      # The window manager may grant more than the stored size (openbox keeps
+      # room for its buttons), never a window larger than the screen.
+      ((width >= 1 && width <= screen_width && height >= 1 && height <= screen_height)) ||
+        fail "$stored: client of ${width}x$height"
+      # The frame's corner to 300,200, its size unchanged.
+      frame=$(frame_of "$window")
+      size=${frame#* }
+      wmctrl -i -r "$window" -e 0,300,200,-1,-1
+      wait_for frame_is "$window" "300,200 $size" ||
+        fail "$stored: the window did not move to 300,200 (frame at $(frame_of "$window"))"
+      close_and_wait
+      [[ $(norm_pos) == "NormPos=300,200,$((300 + ${size%x*})),$((200 + ${size#*x}))" ]] ||
+        fail "$stored: the move to 300,200 with a frame of $size saved $(norm_pos)"
+    done
     ;;
   *)
     echo "unknown mode $mode" >&2
