@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 
 #include "images.h"
+#include "window_size_cap.h"
 
 namespace sorbane {
 
@@ -41,6 +42,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setWindowIcon(ProgramIcon());
   // Only Terminate ends the program, never the closing of a box.
   setQuitOnLastWindowClosed(false);
+  new WindowSizeCap(this);
 }
 
 void TApplication::Terminate() {
