@@ -25,6 +25,10 @@ packages=(
   # Tests under a window manager: openbox, and xdotool, wmctrl, xprop, xwininfo
   # and xmessage (x11-utils) to drive and read the windows from outside.
   openbox xdotool wmctrl x11-utils
+  # Wayland sessions, with and without Xwayland: a headless weston for the
+  # tests, and Qt's Wayland platform, which the program runs on without an X
+  # server.
+  weston xwayland qt6-wayland
   # The screen-reader tests: a private D-Bus session, the accessibility bus
   # and its client for Python.
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
