@@ -13,7 +13,9 @@ void PreferX11WhereReachable();
 void ForgetPlatformChoice();
 
 // Whether the window system tells the program where its windows stand: false
-// on Wayland, where a window's position reads as 0, 0 whatever it is.
+// on Wayland, where a window's position reads as 0, 0 whatever it is, and
+// under an X window manager that does not tell the frames it adds (Weston's,
+// for Xwayland), which places windows by itself.
 bool WindowPositionsKnown();
 
 }  // namespace sorbane
