@@ -27,6 +27,10 @@ packages=(
   openbox xdotool wmctrl x11-utils
   # The count of the program's X round trips (bench/x11_round_trips.sh).
   xtrace
+  # Wayland sessions, with and without Xwayland: a headless weston for the
+  # tests, and Qt's Wayland platform, which the program runs on without an X
+  # server.
+  weston xwayland qt6-wayland
   # The screen-reader tests: a private D-Bus session, the accessibility bus
   # and its client for Python.
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -6,9 +6,13 @@
 #include "application.h"
 #include "saisir.h"
 #include "session_end.h"
+#include "wayland_session.h"
 
 int main(int argc, char** argv) {
+  // X11 where it can be had: there the window keeps its place.
+  sorbane::PreferX11WhereReachable();
   sorbane::TApplication application(argc, argv);
+  sorbane::ForgetPlatformChoice();
   application.SetTitle(QStringLiteral("Sorbane et combinaisons"));
   // Lets the desktop tie the window to its menu entry (name and icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorbane.Sorbane"));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "outer_geometry.h"
 #include "qt_text.h"
 #include "saisir.h"
+#include "screen_fit.h"
 #include "shell_open.h"
 #include "window_keys.h"
 
@@ -33,8 +35,21 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QRect kDesignedOuterRect(kForm1DesignedRect.left, kForm1DesignedRect.top,
-                               kForm1DesignedRect.width, kForm1DesignedRect.height);
+const PlacementRect kDesignedOuterRect{kForm1DesignedRect.left, kForm1DesignedRect.top,
+                                       kForm1DesignedRect.left + kForm1DesignedRect.width,
+                                       kForm1DesignedRect.top + kForm1DesignedRect.height};
+
+// The designed place, brought onto the screens as a stored one is, so that a
+// small screen shows the whole window.
+QRect DesignedOuterRect() {
+  std::vector<WindowBounds> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.left(), area.top(), area.width(), area.height()});
+  }
+  const PlacementRect r = FitRectToScreens(kDesignedOuterRect, areas);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 DisplayFields::Widgets FieldWidgets(const Form1Controls& c) {
   return {{c.Edit1, c.Edit2, c.Edit3, c.Edit4, c.Edit5, c.Edit6, c.Edit7, c.Edit8},
@@ -77,7 +92,7 @@ TForm1::TForm1(QWidget* parent)
   colour.setColor(QPalette::Window, QColor::fromRgb(kForm1Colour));
   setPalette(colour);
   setAutoFillBackground(true);
-  outer_->SetOuterRect(kDesignedOuterRect);
+  outer_->SetOuterRect(DesignedOuterRect());
   // The focus starts on the first control of the tab order.
   controls_.Button2->setFocus();
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "images.h"
+#include "window_size_cap.h"
 
 namespace sorbane {
 
@@ -42,6 +43,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setWindowIcon(ProgramIcon());
   // Only Terminate ends the program, never the closing of a box.
   setQuitOnLastWindowClosed(false);
+  new WindowSizeCap(this);
 }
 
 void TApplication::Terminate() {

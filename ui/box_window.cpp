@@ -2,14 +2,42 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
+#include <vector>
 
 #include "application.h"
 #include "native_window_loss.h"
+#include "screen_fit.h"
 
 namespace sorbane {
+
+namespace {
+
+WindowBounds BoundsOf(const QRect& r) {
+  return {r.left(), r.top(), r.width(), r.height()};
+}
+
+// The outer corner `wanted` for a box of the given outer size, moved onto the
+// screen that holds the main window when the box would not lie wholly on
+// a screen there.
+QPoint OnScreen(const QPoint& wanted, const QSize& outer) {
+  std::vector<WindowBounds> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.push_back(BoundsOf(screen->availableGeometry()));
+  const QWidget* main = TApplication::Instance().MainForm();
+  const QScreen* home = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+  if (home == nullptr)
+    return wanted;
+  const WindowBounds place =
+      KeepBoxOnScreen(BoundsOf(QRect(wanted, outer)), areas, BoundsOf(home->availableGeometry()));
+  return {place.left, place.top};
+}
+
+}  // namespace
 
 BoxWindow::BoxWindow(QDialog* box, std::function<void()> on_lost)
     : QObject(box), box_(box), on_lost_(std::move(on_lost)) {
@@ -26,7 +54,8 @@ void BoxWindow::Place(Placement placement) {
   placement_ = std::move(placement);
   placed_with_ = Frame();
   checked_since_shown_ = false;
-  box_->move(placement_(box_->size().grownBy(placed_with_)));
+  const QSize outer = box_->size().grownBy(placed_with_);
+  box_->move(OnScreen(placement_(outer), outer));
 }
 
 QMargins BoxWindow::Frame() const {
@@ -92,7 +121,8 @@ void BoxWindow::FollowFrame() {
     return;
   checked_since_shown_ = true;
   placed_with_ = frame;
-  const QPoint wanted = placement_(box_->size().grownBy(frame));
+  const QSize outer = box_->size().grownBy(frame);
+  const QPoint wanted = OnScreen(placement_(outer), outer);
   if (window->framePosition() != wanted)
     window->setFramePosition(wanted);
 }

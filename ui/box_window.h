@@ -31,7 +31,8 @@ class BoxWindow : public QObject {
 
   // Puts the box's outer corner where the placement says, now with the frame
   // as far as it is known, and again whenever the window manager adds or
-  // changes the frame while the box is shown.
+  // changes the frame while the box is shown. A box that would not lie wholly
+  // on a screen there is moved just enough onto the main window's screen.
   void Place(Placement placement);
 
   // The frame that the window manager puts around the box: the box's own

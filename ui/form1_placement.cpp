@@ -7,10 +7,13 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "Unit1.h"
+#include "device_pixels.h"
 #include "outer_geometry.h"
+#include "wayland_session.h"
 #include "x11_frame.h"
 
 namespace sorbane {
@@ -24,7 +27,7 @@ constexpr Qt::WindowStates kNotNormal =
 // X11 the frame is known only once the window manager has framed the window,
 // which is after the restore that asks for it. 4 pixels is the usual
 // thickness of a sizing border at 96 pixels per inch.
-constexpr FrameSize kDefaultSizingFrame{4, 4};
+constexpr QMargins kDefaultSizingFrame(4, 4, 4, 4);
 
 PlacementRect RectOf(const QRect& r) {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -40,6 +43,13 @@ QRect QRectOf(const PlacementRect& r) {
   return {r.left, r.top, Side(r.left, r.right), Side(r.top, r.bottom)};
 }
 
+// start + size, held within the 32-bit range.
+std::int32_t FarEdge(std::int32_t start, int size) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{start} + size, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
+}
+
 QScreen& PrimaryScreen() {
   return *QGuiApplication::primaryScreen();
 }
@@ -51,7 +61,7 @@ Form1Placement::Form1Placement(TForm1& form) : form_(form) {
   // every restore.
   record_.min_position = {-1, -1};
   record_.max_position = {-1, -1};
-  record_.normal_position = RectOf(form_.frameGeometry());
+  record_.normal_position = RectOf(ToDevicePixels(form_.frameGeometry()));
   form_.installEventFilter(this);
 }
 
@@ -105,7 +115,7 @@ BorderStyle Form1Placement::GetBorderStyle() const {
 }
 
 WindowBounds Form1Placement::Bounds() const {
-  const QRect outer = form_.frameGeometry();
+  const QRect outer = ToDevicePixels(form_.frameGeometry());
   return {outer.left(), outer.top(), outer.width(), outer.height()};
 }
 
@@ -148,11 +158,11 @@ void Form1Placement::PostMinimizeApplication() {
 }
 
 int Form1Placement::ScreenWidth() const {
-  return PrimaryScreen().geometry().width();
+  return DeviceGeometry(PrimaryScreen()).width();
 }
 
 int Form1Placement::ScreenHeight() const {
-  return PrimaryScreen().geometry().height();
+  return DeviceGeometry(PrimaryScreen()).height();
 }
 
 int Form1Placement::PixelsPerInch() const {
@@ -161,8 +171,12 @@ int Form1Placement::PixelsPerInch() const {
 
 std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
   std::vector<WindowBounds> areas;
+  // Where the window's place is the compositor's alone, no stored place is
+  // moved for the screens: it is kept for the next start that can use it.
+  if (!WindowPositionsKnown())
+    return areas;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect area = screen->availableGeometry();
+    const QRect area = DeviceAvailableGeometry(*screen);
     areas.push_back({area.left(), area.top(), area.width(), area.height()});
   }
   return areas;
@@ -171,9 +185,10 @@ std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
 FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
   // Qt knows one frame only, the one around this window, whose border is the
   // sizing one; the left and bottom sides are pure border, without a caption.
-  const QMargins frame = form_.windowHandle()->frameMargins();
+  QMargins frame = form_.windowHandle()->frameMargins();
   if (frame.isNull())
-    return kDefaultSizingFrame;
+    frame = kDefaultSizingFrame;
+  frame = ToDevicePixels(frame);
   return {frame.left(), frame.bottom()};
 }
 
@@ -181,11 +196,11 @@ bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_) {
     // Placed, the window is wherever the window system put it.
     if (event->type() == OuterGeometry::PlacedEvent())
-      RecordNormalRect();
+      RecordReportedRect();
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
-        RecordNormalRect();
+        RecordReportedRect();
         break;
       case QEvent::WindowStateChange: {
         // Back from maximised, the window takes its normal rectangle again,
@@ -205,12 +220,12 @@ bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void Form1Placement::RecordNormalRect() {
+void Form1Placement::RecordReportedRect() {
   // Only a rectangle that the window system reports, frame included: never
   // the client's while the window manager has not framed it.
   if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle())) {
     if (const std::optional<QRect> outer = form_.ReadOuterRect())
-      record_.normal_position = RectOf(*outer);
+      RecordNormalRect(*outer);
   }
 }
 
@@ -218,8 +233,26 @@ bool Form1Placement::InNormalState() const {
   return !(form_.windowState() & kNotNormal);
 }
 
+void Form1Placement::RecordNormalRect(const QRect& outer) {
+  PlacementRect& normal = record_.normal_position;
+  const QRect kept = ToLogicalPixels(QRectOf(normal));
+  if (!WindowPositionsKnown()) {
+    // Only the size is known: the place stays the stored one.
+    if (kept.size() == outer.size())
+      return;
+    const QSize size = ToDevicePixels(QRect(kept.topLeft(), outer.size())).size();
+    normal.right = FarEdge(normal.left, size.width());
+    normal.bottom = FarEdge(normal.top, size.height());
+    return;
+  }
+  // Under a scale factor, device pixels that the logical ones cannot tell
+  // apart: the rectangle as stored is the more exact of the two.
+  if (kept != outer)
+    normal = RectOf(ToDevicePixels(outer));
+}
+
 void Form1Placement::PlaceAtNormalRect() {
-  form_.SetOuterRect(QRectOf(record_.normal_position));
+  form_.SetOuterRect(ToLogicalPixels(QRectOf(record_.normal_position)));
 }
 
 }  // namespace sorbane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 #include "placement_window.h"
 
@@ -9,6 +10,9 @@ namespace sorbane {
 class TForm1;
 
 // Form1, the application and the screen as the settings storage sees them.
+//
+// Every rectangle and size given to the storage is in device pixels, the
+// screen's own, at any scale factor.
 //
 // Qt keeps no placement record, so this keeps one: the flags and the
 // minimised and maximised positions as they were last set, the show state
@@ -50,7 +54,12 @@ class Form1Placement : public QObject, public PlacementWindow {
 
  private:
   bool InNormalState() const;
-  void RecordNormalRect();
+  // Records the outer rectangle read back from the window system, when the
+  // window is shown normal and framed.
+  void RecordReportedRect();
+  // Takes the outer rectangle that the window system reports, in logical
+  // pixels, as the normal rectangle.
+  void RecordNormalRect(const QRect& outer);
   void PlaceAtNormalRect();
 
   TForm1& form_;

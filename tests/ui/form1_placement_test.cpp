@@ -1,4 +1,12 @@
 // Form1's place, size and state from one run to the next, on the real window.
+//
+// The placement keys hold device pixels. The test runs at scale 1 and, on a
+// screen of 1600 x 1600 device pixels, at scale 2: the screen is 800 x 800
+// logical pixels in both runs, and every stored value is a logical one times
+// the scale.
+#include <initializer_list>
+
+#include "offscreen_screens.h"
 #include "private_profile.h"
 #include "program_runs.h"
 
@@ -8,7 +16,23 @@ namespace {
 using Lines = std::vector<std::string>;
 using Form1PlacementTest = ProgramRunTest;
 
-const QRect kDesigned(675, 171, 450, 347);
+// The designed place 675, 171, 450 x 347, mostly off the 800-pixel screen,
+// moved onto it.
+const QRect kDesigned(350, 171, 450, 347);
+
+// Logical values in device pixels, joined by the separator.
+std::string Dev(std::initializer_list<int> logical, const std::string& separator = ",") {
+  std::string text;
+  for (const int value : logical)
+    text += (text.empty() ? "" : separator) + std::to_string(value * ScaleFactor());
+  return text;
+}
+
+// The screen suffix of the keys: the screen's size in device pixels.
+std::string Suffix() {
+  const std::string side = std::to_string(800 * ScaleFactor());
+  return "(" + side + "x" + side + ")";
+}
 
 // The lines of the file from "Flags" to "NormPos".
 Lines PlacementLines(const Lines& file) {
@@ -18,12 +42,13 @@ Lines PlacementLines(const Lines& file) {
 TEST_F(Form1PlacementTest, TheWindowComesBackWhereItWasLeft) {
   Start();
   form().SetOuterRect(QRect(40, 30, 500, 400));
-  QTest::qWait(10);
+  ASSERT_TRUE(WaitUntil([this] { return form().frameGeometry() == QRect(40, 30, 500, 400); }));
   End(Ending::kCloseBox);
   EXPECT_EQ(
       PlacementLines(FileLines()),
-      (Lines{"Flags=0", "ShowCmd=1", "PixelsPerInch=96", "MinMaxPos(800x800)=-1,-1,-2,-2",
-             "MinMaxPos=-1,-1,-2,-2", "NormPos(800x800)=40,30,540,430", "NormPos=40,30,540,430"}));
+      (Lines{"Flags=0", "ShowCmd=1", "PixelsPerInch=96", "MinMaxPos" + Suffix() + "=-1,-1,-2,-2",
+             "MinMaxPos=-1,-1,-2,-2", "NormPos" + Suffix() + "=" + Dev({40, 30, 540, 430}),
+             "NormPos=" + Dev({40, 30, 540, 430})}));
 
   Start();
   EXPECT_EQ(form().frameGeometry(), QRect(40, 30, 500, 400));
@@ -32,31 +57,33 @@ TEST_F(Form1PlacementTest, TheWindowComesBackWhereItWasLeft) {
 }
 
 TEST_F(Form1PlacementTest, StoredPositionsAreReadByTheRules) {
+  const std::string norm_pos = "NormPos=" + Dev({100, 50, 400, 350});
   const struct {
     const char* name;
     Lines keys;
     QRect frame;
   } kCases[] = {
-      {"commas", {"NormPos=100,50,400,350"}, QRect(100, 50, 300, 300)},
-      {"blanks for commas", {"NormPos=100 50  400 350"}, QRect(100, 50, 300, 300)},
-      // The designed right and bottom edges, 675 + 450 and 171 + 347: wider
-      // than the 800-pixel screen, so as wide as the screen.
-      {"right and bottom missing", {"NormPos=100,50"}, QRect(0, 50, 800, 468)},
-      {"a bad field", {"NormPos=100,x,400,350"}, QRect(100, 171, 300, 179)},
-      {"right equal to left", {"NormPos=100,50,100,350"}, kDesigned},
-      // A window without height would show nothing but its frame.
-      {"bottom equal to top", {"NormPos=100,50,400,50"}, kDesigned},
-      {"bottom above top", {"NormPos=100,50,400,10"}, kDesigned},
-      {"same resolution", {"PixelsPerInch=96", "NormPos=100,50,400,350"}, QRect(100, 50, 300, 300)},
-      {"another resolution", {"PixelsPerInch=120", "NormPos=100,50,400,350"}, kDesigned},
-      {"suffixed key empty",
-       {"NormPos(800x800)=", "NormPos=100,50,400,350"},
+      {"commas", {norm_pos}, QRect(100, 50, 300, 300)},
+      {"blanks for commas",
+       {"NormPos=" + Dev({100, 50}, " ") + "  " + Dev({400, 350}, " ")},
        QRect(100, 50, 300, 300)},
+      // The designed right and bottom edges, 350 + 450 and 171 + 347.
+      {"right and bottom missing", {"NormPos=" + Dev({100, 50})}, QRect(100, 50, 700, 468)},
+      {"a bad field",
+       {"NormPos=" + Dev({100}) + ",x," + Dev({400, 350})},
+       QRect(100, 171, 300, 179)},
+      {"right equal to left", {"NormPos=" + Dev({100, 50, 100, 350})}, kDesigned},
+      // A window without height would show nothing but its frame.
+      {"bottom equal to top", {"NormPos=" + Dev({100, 50, 400, 50})}, kDesigned},
+      {"bottom above top", {"NormPos=" + Dev({100, 50, 400, 10})}, kDesigned},
+      {"same resolution", {"PixelsPerInch=96", norm_pos}, QRect(100, 50, 300, 300)},
+      {"another resolution", {"PixelsPerInch=120", norm_pos}, kDesigned},
+      {"suffixed key empty", {"NormPos" + Suffix() + "=", norm_pos}, QRect(100, 50, 300, 300)},
       {"suffixed key first",
-       {"NormPos=100,50,400,350", "NormPos(800x800)=120,60,420,360"},
+       {norm_pos, "NormPos" + Suffix() + "=" + Dev({120, 60, 420, 360})},
        QRect(120, 60, 300, 300)},
       {"another screen's key",
-       {"NormPos(1024x768)=120,60,420,360", "NormPos=100,50,400,350"},
+       {"NormPos(1024x768)=" + Dev({120, 60, 420, 360}), norm_pos},
        QRect(100, 50, 300, 300)},
   };
   for (const auto& c : kCases) {
@@ -75,29 +102,27 @@ TEST_F(Form1PlacementTest, StoredPositionsAreReadByTheRules) {
 // writes what the window got, so the file heals itself.
 TEST_F(Form1PlacementTest, HostileRectanglesAreBroughtOntoTheScreen) {
   const struct {
-    const char* stored;
+    std::string stored;
     QRect frame;
   } kCases[] = {
-      {"0,0,100000,100000", QRect(0, 0, 800, 800)},
+      {Dev({0, 0, 100000, 100000}), QRect(0, 0, 800, 800)},
       {"-2147483648,-2147483648,2147483647,2147483647", QRect(0, 0, 800, 800)},
-      {"5000,5000,5450,5347", QRect(350, 453, 450, 347)},
-      {"-3000,100,-2550,447", QRect(0, 100, 450, 347)},
-      {"0,0,800,800", QRect(0, 0, 800, 800)},
+      {Dev({5000, 5000, 5450, 5347}), QRect(350, 453, 450, 347)},
+      {Dev({-3000, 100, -2550, 447}), QRect(0, 100, 450, 347)},
+      {Dev({0, 0, 800, 800}), QRect(0, 0, 800, 800)},
       // Mostly on the screen: kept. (Past the right edge: the offscreen
       // platform shifts a frame at negative coordinates by its thickness.)
-      {"500,100,950,447", QRect(500, 100, 450, 347)},
+      {Dev({500, 100, 950, 447}), QRect(500, 100, 450, 347)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.stored);
-    WriteLines({"[TForm1]", std::string("NormPos=") + c.stored});
+    WriteLines({"[TForm1]", "NormPos=" + c.stored});
     Start();
     EXPECT_EQ(form().frameGeometry(), c.frame);
     End(Ending::kCloseBox);
     const QRect& f = c.frame;
     EXPECT_EQ(ReadProfileString("TForm1", "NormPos", "", FilePath()),
-              std::to_string(f.left()) + "," + std::to_string(f.top()) + "," +
-                  std::to_string(f.left() + f.width()) + "," +
-                  std::to_string(f.top() + f.height()));
+              Dev({f.left(), f.top(), f.left() + f.width(), f.top() + f.height()}));
   }
 }
 
@@ -143,10 +168,11 @@ TEST_F(Form1PlacementTest, ClosedMaximisedItComesBackMaximisedOverItsNormalRecta
   form().showMaximized();
   ASSERT_TRUE(WaitUntil([this] { return form().frameGeometry() != QRect(100, 50, 300, 300); }));
   End(Ending::kCloseBox);
-  EXPECT_EQ(PlacementLines(FileLines()),
-            (Lines{"Flags=0", "ShowCmd=3", "PixelsPerInch=96", "MinMaxPos(800x800)=-1,-1,-2,-2",
-                   "MinMaxPos=-1,-1,-2,-2", "NormPos(800x800)=100,50,400,350",
-                   "NormPos=100,50,400,350"}));
+  EXPECT_EQ(
+      PlacementLines(FileLines()),
+      (Lines{"Flags=0", "ShowCmd=3", "PixelsPerInch=96", "MinMaxPos" + Suffix() + "=-1,-1,-2,-2",
+             "MinMaxPos=-1,-1,-2,-2", "NormPos" + Suffix() + "=" + Dev({100, 50, 400, 350}),
+             "NormPos=" + Dev({100, 50, 400, 350})}));
 
   Start();
   EXPECT_TRUE(WaitUntil([this] { return form().isMaximized(); }));
@@ -156,7 +182,7 @@ TEST_F(Form1PlacementTest, ClosedMaximisedItComesBackMaximisedOverItsNormalRecta
       << form().frameGeometry().width() << "x" << form().frameGeometry().height();
   End(Ending::kCloseBox);
   EXPECT_EQ(FileLines()[3], "ShowCmd=1");
-  EXPECT_EQ(FileLines()[8], "NormPos=100,50,400,350");
+  EXPECT_EQ(FileLines()[8], "NormPos=" + Dev({100, 50, 400, 350}));
 }
 
 TEST_F(Form1PlacementTest, EndedMinimisedItComesBackMinimised) {
@@ -165,7 +191,7 @@ TEST_F(Form1PlacementTest, EndedMinimisedItComesBackMinimised) {
   ASSERT_TRUE(WaitUntil([this] { return form().isMinimized(); }));
   End(Ending::kButton5);
   EXPECT_EQ(FileLines()[3], "ShowCmd=2");
-  EXPECT_EQ(FileLines()[8], "NormPos=675,171,1125,518");
+  EXPECT_EQ(FileLines()[8], "NormPos=" + Dev({350, 171, 800, 518}));
   EXPECT_EQ(FileLines()[9], "Visible=1");
 
   Start();
@@ -173,22 +199,50 @@ TEST_F(Form1PlacementTest, EndedMinimisedItComesBackMinimised) {
   EXPECT_TRUE(WaitUntil([this] { return form().isMinimized(); }));
   form().showNormal();
   EXPECT_TRUE(WaitUntil([this] { return !form().isMinimized(); }));
-  // The designed place lies mostly off the 800-pixel screen: the restored
-  // rectangle is moved onto it.
-  EXPECT_EQ(form().frameGeometry(), QRect(350, 171, 450, 347));
+  EXPECT_EQ(form().frameGeometry(), kDesigned);
 }
 
 TEST_F(Form1PlacementTest, FlagsAndTheMinimisedPositionArePassedBackTheMaximisedOneIsAdjusted) {
-  WriteLines({"[TForm1]", "Flags=2", "MinMaxPos=5,6,7,8", "NormPos=100,50,400,350"});
+  const std::string norm_pos = "NormPos=" + Dev({100, 50, 400, 350});
+  WriteLines({"[TForm1]", "Flags=2", "MinMaxPos=5,6,7,8", norm_pos});
   Start();
   End(Ending::kCloseBox);
   const Lines lines = FileLines();
   ASSERT_GE(lines.size(), 8u);
-  // The keys already there keep their places; the others follow.
-  EXPECT_EQ(
-      Lines(lines.begin(), lines.begin() + 8),
-      (Lines{"[TForm1]", "Flags=2", "MinMaxPos=5,6,-2,-2", "NormPos=100,50,400,350",
-             "FormVersion=0", "ShowCmd=1", "PixelsPerInch=96", "MinMaxPos(800x800)=5,6,-2,-2"}));
+  // The keys already there keep their places; the others follow. The sizing
+  // frame is 2 device pixels thick at either scale.
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8),
+            (Lines{"[TForm1]", "Flags=2", "MinMaxPos=5,6,-2,-2", norm_pos, "FormVersion=0",
+                   "ShowCmd=1", "PixelsPerInch=96", "MinMaxPos" + Suffix() + "=5,6,-2,-2"}));
+}
+
+// The same 800 x 800 device pixels at scale 1 and then at scale 2: the file
+// written at one scale gives the same frame, in device pixels, at the other.
+TEST_F(Form1PlacementTest, AFileWrittenAtScale1GivesTheSameDeviceFrameAtScale2) {
+  const ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  {
+    const ScopedEnv scale("QT_SCALE_FACTOR", "1");
+    Start();
+    form().SetOuterRect(QRect(40, 30, 500, 400));
+    ASSERT_TRUE(WaitUntil([this] { return form().frameGeometry() == QRect(40, 30, 500, 400); }));
+    End(Ending::kCloseBox);
+  }
+  EXPECT_EQ(ReadProfileString("TForm1", "NormPos(800x800)", "", FilePath()), "40,30,540,430");
+
+  const ScopedEnv scale("QT_SCALE_FACTOR", "2");
+  Start();
+  EXPECT_EQ(form().frameGeometry(), QRect(20, 15, 250, 200));
+  End(Ending::kCloseBox);
+  EXPECT_EQ(ReadProfileString("TForm1", "NormPos(800x800)", "", FilePath()), "40,30,540,430");
+
+  // Odd device pixels fall between two logical ones at scale 2: the window
+  // takes the nearer, and the file keeps what it held.
+  WriteLines({"[TForm1]", "NormPos=41,31,541,431"});
+  Start();
+  EXPECT_EQ(form().frameGeometry(), QRect(21, 16, 250, 200));
+  End(Ending::kCloseBox);
+  EXPECT_EQ(ReadProfileString("TForm1", "NormPos", "", FilePath()), "41,31,541,431");
+  EXPECT_EQ(ReadProfileString("TForm1", "PixelsPerInch", "", FilePath()), "96");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ namespace {
 using Lines = std::vector<std::string>;
 using Form1SettingsTest = ProgramRunTest;
 
+// The designed place 675, 171, 450 x 347, mostly off the 800-pixel screen,
+// moved onto it.
+const QRect kDesigned(350, 171, 450, 347);
+
 Lines FirstSaveLines(const std::string& visible) {
   return {"[TForm1]",
           "FormVersion=0",
@@ -20,8 +24,8 @@ Lines FirstSaveLines(const std::string& visible) {
           "PixelsPerInch=96",
           "MinMaxPos(800x800)=-1,-1,-2,-2",
           "MinMaxPos=-1,-1,-2,-2",
-          "NormPos(800x800)=675,171,1125,518",
-          "NormPos=675,171,1125,518",
+          "NormPos(800x800)=350,171,800,518",
+          "NormPos=350,171,800,518",
           "Visible=" + visible,
           "Edit1_Text=",
           "Edit2_Text=",
@@ -40,7 +44,7 @@ TEST_F(Form1SettingsTest, FirstStartWithoutAFileWritesEveryKeyInOrderAtTheEnd) {
     SCOPED_TRACE(c.visible);
     std::remove(FilePath().c_str());
     Start();
-    EXPECT_EQ(form().frameGeometry(), QRect(675, 171, 450, 347));
+    EXPECT_EQ(form().frameGeometry(), kDesigned);
     EXPECT_FALSE(FileExists()) << "the start writes nothing";
     End(c.ending);
     EXPECT_EQ(FileLines(), FirstSaveLines(c.visible));
@@ -114,18 +118,17 @@ TEST_F(Form1SettingsTest, ANegativeFormVersionRestoresNothingAndTheNextSaveRewri
   WriteLines({"[TForm1]", "FormVersion=-1", "ShowCmd=3", "NormPos=100,50,400,350",
               "Edit1_Text=1 - 2", "ComboBox1_Text=9", "CheckBox1_Checked=True"});
   Start();
-  EXPECT_EQ(form().frameGeometry(), QRect(675, 171, 450, 347));
+  EXPECT_EQ(form().frameGeometry(), kDesigned);
   EXPECT_FALSE(form().isMaximized());
   EXPECT_TRUE(c().Edit1->text().isEmpty());
   EXPECT_EQ(c().ComboBox1->currentText(), "7");
   EXPECT_FALSE(c().CheckBox1->isChecked());
   End(Ending::kCloseBox);
-  EXPECT_EQ(FileLines(),
-            (Lines{"[TForm1]", "FormVersion=0", "ShowCmd=1", "NormPos=675,171,1125,518",
-                   "Edit1_Text=", "ComboBox1_Text=7", "CheckBox1_Checked=False", "Flags=0",
-                   "PixelsPerInch=96", "MinMaxPos(800x800)=-1,-1,-2,-2", "MinMaxPos=-1,-1,-2,-2",
-                   "NormPos(800x800)=675,171,1125,518", "Visible=0",
-                   "Edit2_Text=", "Edit3_Text=", "Edit4_Text="}));
+  EXPECT_EQ(FileLines(), (Lines{"[TForm1]", "FormVersion=0", "ShowCmd=1", "NormPos=350,171,800,518",
+                                "Edit1_Text=", "ComboBox1_Text=7", "CheckBox1_Checked=False",
+                                "Flags=0", "PixelsPerInch=96", "MinMaxPos(800x800)=-1,-1,-2,-2",
+                                "MinMaxPos=-1,-1,-2,-2", "NormPos(800x800)=350,171,800,518",
+                                "Visible=0", "Edit2_Text=", "Edit3_Text=", "Edit4_Text="}));
 }
 
 TEST_F(Form1SettingsTest, TheCheckBoxIsTickedByTrueInAnyCaseOnly) {

@@ -4,12 +4,24 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "offscreen_screens.h"
 #include "ui_fixture.h"
 
 namespace sorbane::testing {
 namespace {
 
-using Form1WindowTest = UiTest;
+// One screen of the given size in logical pixels, at this run's scale.
+template <int kWidth, int kHeight>
+class Form1OnScreenTest : public UiTest {
+  OffscreenScreens screens_{{QRect(0, 0, kWidth* ScaleFactor(), kHeight* ScaleFactor())}};
+};
+// A screen that holds the designed place at scale 1 and 2 alike.
+using Form1WindowTest = Form1OnScreenTest<1280, 800>;
+using Form1OnASmallScreenTest = Form1OnScreenTest<640, 480>;
+
+class Form1OnTwoScreensTest : public UiTest {
+  OffscreenScreens screens_{{QRect(0, 0, 800, 600), QRect(800, 0, 1024, 768)}};
+};
 
 TEST_F(Form1WindowTest, OpensAsDesigned) {
   EXPECT_EQ(form().windowTitle(), "Sorbane V3.10");
@@ -31,6 +43,20 @@ TEST_F(Form1WindowTest, OpensAsDesigned) {
   EXPECT_EQ(face.family(), "Liberation Sans");
   EXPECT_EQ(face.pixelSize(), 11);
   EXPECT_TRUE(QFontInfo(c().Edit1->font()).bold());
+}
+
+// The designed place would show a corner of the window only: it is moved,
+// keeping its size, just far enough to lie on the screen.
+TEST_F(Form1OnASmallScreenTest, FirstStartShowsTheWholeWindow) {
+  EXPECT_EQ(form().frameGeometry(), QRect(190, 133, 450, 347));
+}
+
+// No window can grow beyond the rectangle that holds both screens.
+TEST_F(Form1OnTwoScreensTest, WindowsAreCappedAtTheScreensCombinedArea) {
+  const QSize combined(1824, 768);
+  EXPECT_EQ(form().maximumSize(), combined);
+  form().resize(32000, 32000);
+  EXPECT_EQ(form().size(), combined);
 }
 
 TEST_F(Form1WindowTest, EveryCaptionFitsItsControl) {

@@ -117,10 +117,47 @@ TEST_F(MessageBoxTest, ShowsTheTextUnderTheTitleAtTheGivenPlace) {
       buttons << button->text();
     box->close();
   });
-  ShowMessageAt(QStringLiteral("7 bleus et 2 bonus\nMeilleur Gain : 36340 €"), 715, 211);
-  EXPECT_EQ(place, QPoint(715, 211));
+  ShowMessageAt(QStringLiteral("7 bleus et 2 bonus\nMeilleur Gain : 36340 €"), 315, 211);
+  EXPECT_EQ(place, QPoint(315, 211));
   EXPECT_EQ(title, "Sorbane et combinaisons");
   EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+// A main window in the screen's bottom-right corner: each box stays where it
+// is asked on an axis where it fits, and otherwise just reaches the screen's
+// edge, never beyond.
+TEST_F(MessageBoxTest, BoxesThatWouldLeaveTheScreenMoveJustOntoIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    QPoint asked;
+    bool right_edge;
+    bool bottom_edge;
+  } kCases[] = {
+      {{740, 740}, true, true},
+      {{700, 100}, true, false},
+      {{100, 760}, false, true},
+      {{100, 100}, false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.asked.x()) + "," + std::to_string(c.asked.y()));
+    for (const bool input_box : {false, true}) {
+      SCOPED_TRACE(input_box ? "input box" : "message box");
+      QRect frame;
+      OnNextModal([&](QWidget* box) {
+        frame = box->frameGeometry();
+        box->close();
+      });
+      if (input_box)
+        Form2->Prompt(QStringLiteral("T"), QStringLiteral("P"), QString(), c.asked.x(),
+                      c.asked.y());
+      else
+        ShowMessageAt(QStringLiteral("Message"), c.asked.x(), c.asked.y());
+      EXPECT_TRUE(screen.contains(frame))
+          << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+      EXPECT_EQ(frame.right(), c.right_edge ? screen.right() : c.asked.x() + frame.width() - 1);
+      EXPECT_EQ(frame.bottom(), c.bottom_edge ? screen.bottom() : c.asked.y() + frame.height() - 1);
+    }
+  }
 }
 
 TEST_F(MessageBoxTest, NegativeLeftKeepsTheCentredLeft) {

@@ -68,10 +68,10 @@ TEST_F(PromptTest, OpensWhereAskedWithTheCallersTextFocusedAndSelected) {
   const QString result = Form2->Prompt(QStringLiteral("Arrêt"),
                                        QStringLiteral("Saisissez une somme valide, sans espace "
                                                       "ni\ncaractère :"),
-                                       QStringLiteral("36340"), 715, 211);
+                                       QStringLiteral("36340"), 315, 211);
   EXPECT_EQ(seen_selection, "4 5 6");
   EXPECT_EQ(seen_focus, Form2->Edit1);
-  EXPECT_EQ(seen_place, QPoint(715, 211));
+  EXPECT_EQ(seen_place, QPoint(315, 211));
   EXPECT_EQ(result, "9");
   EXPECT_EQ(Form2->windowTitle(), "Arrêt");
   // Two prompt lines stand above the field without touching it.
