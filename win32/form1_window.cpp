@@ -96,9 +96,9 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
   dpi_ = SystemDpi();
   const DesignedRect& r = kForm1DesignedRect;
   window_ = CreateWindowExW(0, kClassName, Wide(kForm1Caption).c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL,
-                            r.left, r.top, MulDiv(r.width, dpi_, 96), MulDiv(r.height, dpi_, 96),
-                            nullptr, nullptr, instance, this);
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, r.left,
+                            r.top, MulDiv(r.width, dpi_, 96), MulDiv(r.height, dpi_, 96), nullptr,
+                            nullptr, instance, this);
   if (!window_)
     throw std::runtime_error("cannot create the main window");
   dpi_ = WindowDpi(window_);
@@ -107,21 +107,22 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS),
                0);
   DisplayFields::Controls fields{};
-  const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+  const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5",
                          "Edit6", "Edit7", "Edit8", "Label4", "Label5"};
   for (std::size_t i = 0; i < fields.fields.size(); ++i)
     fields.fields[i] = controls_.Get(names[i]);
   fields.gagne = controls_.Get("gagne");
   fields.perdu = controls_.Get("perdu");
-  display_ = std::make_unique<DisplayFields>(fields,
-                                             [this](HWND label) { controls_.FitLabel(label); });
-  for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                             "Button7"}) {
+  display_ =
+      std::make_unique<DisplayFields>(fields, [this](HWND label) { controls_.FitLabel(label); });
+  for (const char* button :
+       {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"}) {
     SetWindowSubclass(controls_.Get(button), ButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
   }
   UpdateScrollBars();
 
-  Application::Instance().SetMainWindow(window_, [this](const MSG& msg) { return PreviewKey(msg); });
+  Application::Instance().SetMainWindow(window_,
+                                        [this](const MSG& msg) { return PreviewKey(msg); });
 
   OnShow = [this] { FormShow(); };
   // The settings storage takes over OnShow, OnCloseQuery and OnDestroy here,

@@ -89,8 +89,8 @@ class TForm1 : public GameView, public FormEvents {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-  static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l,
-                                     UINT_PTR id, DWORD_PTR form);
+  static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                     DWORD_PTR form);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
   void Command(int id, int code, HWND control);
   void Click(const char* button);

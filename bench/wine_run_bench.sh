@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the Windows program's run benchmark under Wine, on an X server of its
+# own with openbox, in a Wine prefix of its own:
+#
+#   bash bench/wine_run_bench.sh build-windows/win32_run_bench.exe
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=$(realpath "$1")
+work=$(mktemp -d)
+trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine wineboot -i >/dev/null 2>&1
+cd "$work"
+bash "$root/tests/support/x_session.sh" --wm -- wine "$bench" | tr -d '\r'
