@@ -7,7 +7,7 @@
 
 namespace sorbane {
 
-// The application object: the message loop, the title that every box
+// The application object: the common controls, the message loop, the title that every box
 // carries and the end of the program. One per process.
 class Application {
  public:

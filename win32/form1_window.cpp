@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -100,7 +101,8 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
                             r.top, MulDiv(r.width, dpi_, 96), MulDiv(r.height, dpi_, 96), nullptr,
                             nullptr, instance, this);
   if (!window_)
-    throw std::runtime_error("cannot create the main window");
+    throw std::runtime_error("cannot create the main window (error " +
+                             std::to_string(GetLastError()) + ")");
   dpi_ = WindowDpi(window_);
   controls_.Create(window_, instance, dpi_);
   // The accelerator letters are always underlined.

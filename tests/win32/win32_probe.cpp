@@ -8,6 +8,7 @@
 //                                 window: showCmd left top right bottom
 //   win32_probe command CMD       posts a system command to the main window:
 //                                 maximize, restore or close
+//   win32_probe clipboard         the clipboard's text
 //
 // Exit status 1 when the window or the control is not there.
 
@@ -30,6 +31,26 @@ void PrintRect(const RECT& r) {
   std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
 }
 
+void PrintUtf8(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+  std::printf("%s\n", utf8.c_str());
+}
+
+int Clipboard() {
+  if (!OpenClipboard(nullptr))
+    return 1;
+  int status = 1;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    PrintUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    status = 0;
+  }
+  CloseClipboard();
+  return status;
+}
+
 int Text(const char* name) {
   HWND form = Visible(L"TForm1");
   if (!form)
@@ -44,9 +65,7 @@ int Text(const char* name) {
     wchar_t text[4096] = {};
     SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                         5000, nullptr);
-    char utf8[16384] = {};
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
-    std::printf("%s\n", utf8);
+    PrintUtf8(text);
     return 0;
   }
   return 1;
@@ -70,6 +89,8 @@ int main(int argc, char** argv) {
   }
   if (verb == "text" && argc == 3)
     return Text(argv[2]);
+  if (verb == "clipboard")
+    return Clipboard();
   HWND form = FindWindowW(L"TForm1", nullptr);
   if (!form)
     return 1;

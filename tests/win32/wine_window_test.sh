@@ -2,7 +2,8 @@
 # The Windows program under Wine, Xvfb and openbox (run by x_session.sh
 # --wm), driven with xdotool like a user, and read back through win32_probe:
 # a start at the stored place, a message box at the main window's left + 40,
-# top + 40 as Win32 reports it, Alt+C, a draw, a run of 100, maximising and
+# top + 40 as Win32 reports it and copied by Ctrl+C, the input box there too,
+# Alt+C, a draw, a run of 100, maximising and
 # un-maximising, Esc; then the settings file, and a second start at the
 # rectangle the first one saved, ended by a close request.
 #
@@ -65,8 +66,28 @@ key alt+t
 wait_for "the message box" shown TMessageForm
 read -r left top _ _ < <(probe rect TMessageForm)
 [[ "$left $top" == "140 120" ]] || fail "message box at $left,$top, not at 140,120"
+# Ctrl+C copies the box: rules, title, message, button.
+key ctrl+c
+rule=---------------------------
+copied="$rule
+Sorbane et combinaisons
+$rule
+Il faut générer une combinaison avant de générer un tirage...
+$rule
+OK   
+$rule"
+clipboard_is() { [[ $(probe clipboard) == "$copied" ]]; }
+wait_for "the box on the clipboard" clipboard_is
 key Return
 wait_for "the message box to close" gone TMessageForm
+
+# The stop amount's input box at +40,+40 too; Esc cancels it.
+key alt+r
+wait_for "the input box" shown TForm2
+read -r left top _ _ < <(probe rect TForm2)
+[[ "$left $top" == "140 120" ]] || fail "input box at $left,$top, not at 140,120"
+key Escape
+wait_for "the input box to close" gone TForm2
 
 key alt+c
 wait_for "a combination" text_matches Edit4 '^([0-9]+ - ){6}[0-9]+$'
