@@ -41,6 +41,10 @@ void Application::Handle(MSG& msg) {
     if (IsDialogMessageW(main_window_, &msg))
       return;
   }
+  for (HWND window : modeless_) {
+    if ((msg.hwnd == window || IsChild(window, msg.hwnd)) && IsDialogMessageW(window, &msg))
+      return;
+  }
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
 }

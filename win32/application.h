@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sorbane {
 
@@ -28,6 +29,10 @@ class Application {
   // preview: true when the key message is used up and is not to be dispatched.
   void SetMainWindow(HWND window, std::function<bool(const MSG&)> preview);
 
+  // A window of the program that is not modal and takes the dialog keys
+  // (Tab, Esc) in the loops.
+  void AddModeless(HWND window) { modeless_.push_back(window); }
+
   // Dispatches messages until Terminate has been called and control is back here.
   void Run();
   // Handles every message waiting for the program's thread, then returns.
@@ -48,6 +53,7 @@ class Application {
   std::wstring title_;
   HWND main_window_ = nullptr;
   std::function<bool(const MSG&)> preview_;
+  std::vector<HWND> modeless_;
   bool terminated_ = false;
 };
 

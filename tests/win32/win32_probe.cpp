@@ -9,6 +9,8 @@
 //   win32_probe command CMD       posts a system command to the main window:
 //                                 maximize, restore or close
 //   win32_probe clipboard         the clipboard's text
+//   win32_probe texts CLASS       texts of the children of the visible
+//                                 top-level window of that class, one a line
 //
 // Exit status 1 when the window or the control is not there.
 
@@ -51,6 +53,14 @@ int Clipboard() {
   return status;
 }
 
+BOOL CALLBACK PrintChildText(HWND child, LPARAM) {
+  wchar_t text[4096] = {};
+  SendMessageTimeoutW(child, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      5000, nullptr);
+  PrintUtf8(text);
+  return TRUE;
+}
+
 int Text(const char* name) {
   HWND form = Visible(L"TForm1");
   if (!form)
@@ -89,6 +99,14 @@ int main(int argc, char** argv) {
   }
   if (verb == "text" && argc == 3)
     return Text(argv[2]);
+  if (verb == "texts" && argc == 3) {
+    const std::wstring window_class(argv[2], argv[2] + std::strlen(argv[2]));
+    HWND window = Visible(window_class.c_str());
+    if (!window)
+      return 1;
+    EnumChildWindows(window, PrintChildText, 0);
+    return 0;
+  }
   if (verb == "clipboard")
     return Clipboard();
   HWND form = FindWindowW(L"TForm1", nullptr);
