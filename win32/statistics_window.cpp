@@ -106,10 +106,8 @@ void StatisticsWindow::Create() {
     return control;
   };
   notice_ = make_static(L"", SS_LEFT);
-  const DrawStatistics none{};
-  const auto figures = StatisticsFigures(none);
   for (int row = 0; row < kFigureRows; ++row) {
-    captions_[row] = make_static(Wide(figures[row].caption).c_str(), SS_RIGHT);
+    captions_[row] = make_static(Wide(kStatisticsCaptions[row]).c_str(), SS_RIGHT);
     values_[row] = make_static(L"", SS_LEFT);
   }
   SendMessageW(values_[0], WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);

@@ -64,19 +64,19 @@ std::string FrenchDeviation(double deviation) {
 
 std::array<StatisticsFigure, 7> StatisticsFigures(const DrawStatistics& st) {
   return {{
-      {"Bilan :", LuckSentence(st)},
-      {"Combinaison :", std::to_string(st.size) + " numéros joués, " + FrenchCount(st.draws) +
-                            " tirage" + (st.draws > 1 ? "s" : "") +
-                            " depuis la dernière remise à zéro des compteurs"},
-      {"Tirages gagnants :", FrenchCount(st.wins) + " sur " + FrenchCount(st.draws)},
-      {"Taux de gain :", FrenchPercent(st.observed_win_rate) + " observé, " +
-                             FrenchPercent(st.exact_win_rate) + " exact"},
-      {"Écart du taux :", FrenchDeviation(st.win_rate_deviation)},
-      {"Gain moyen par tirage :", FrenchEuros(st.observed_mean_gain, 2) + " observé, " +
-                                      FrenchEuros(st.exact_mean_gain, 2) + " exact"},
-      {"Cumul des gains :", FrenchEuros(static_cast<double>(st.gain_sum), 0) + " pour " +
-                                FrenchEuros(st.expected_gain_sum, 0) + " attendus (" +
-                                FrenchDeviation(st.gain_sum_deviation) + ")"},
+      {kStatisticsCaptions[0], LuckSentence(st)},
+      {kStatisticsCaptions[1], std::to_string(st.size) + " numéros joués, " +
+                                   FrenchCount(st.draws) + " tirage" + (st.draws > 1 ? "s" : "") +
+                                   " depuis la dernière remise à zéro des compteurs"},
+      {kStatisticsCaptions[2], FrenchCount(st.wins) + " sur " + FrenchCount(st.draws)},
+      {kStatisticsCaptions[3], FrenchPercent(st.observed_win_rate) + " observé, " +
+                                   FrenchPercent(st.exact_win_rate) + " exact"},
+      {kStatisticsCaptions[4], FrenchDeviation(st.win_rate_deviation)},
+      {kStatisticsCaptions[5], FrenchEuros(st.observed_mean_gain, 2) + " observé, " +
+                                   FrenchEuros(st.exact_mean_gain, 2) + " exact"},
+      {kStatisticsCaptions[6], FrenchEuros(static_cast<double>(st.gain_sum), 0) + " pour " +
+                                   FrenchEuros(st.expected_gain_sum, 0) + " attendus (" +
+                                   FrenchDeviation(st.gain_sum_deviation) + ")"},
   }};
 }
 

@@ -20,7 +20,13 @@ std::string FrenchEuros(double euros, int decimals);
 // A signed distance in standard deviations: "+0,8 écart-type", "−4,3 écarts-types".
 std::string FrenchDeviation(double deviation);
 
-// The rows of figures of the statistics window: caption and value.
+// The captions of the rows of figures, in their order.
+inline constexpr std::array<const char*, 7> kStatisticsCaptions = {
+    "Bilan :",         "Combinaison :",           "Tirages gagnants :", "Taux de gain :",
+    "Écart du taux :", "Gain moyen par tirage :", "Cumul des gains :"};
+
+// The rows of figures of the statistics window: caption and value, for
+// statistics of at least one draw.
 struct StatisticsFigure {
   const char* caption;
   std::string value;

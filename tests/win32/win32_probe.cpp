@@ -8,6 +8,8 @@
 //                                 window: showCmd left top right bottom
 //   win32_probe command CMD       posts a system command to the main window:
 //                                 maximize, restore or close
+//   win32_probe origin            screen position of the main window's client
+//                                 area's top-left corner: x y
 //   win32_probe clipboard         the clipboard's text
 //   win32_probe texts CLASS       texts of the children of the visible
 //                                 top-level window of that class, one a line
@@ -112,6 +114,12 @@ int main(int argc, char** argv) {
   HWND form = FindWindowW(L"TForm1", nullptr);
   if (!form)
     return 1;
+  if (verb == "origin") {
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    std::printf("%ld %ld\n", origin.x, origin.y);
+    return 0;
+  }
   if (verb == "placement") {
     WINDOWPLACEMENT wp{};
     wp.length = sizeof wp;

@@ -3,7 +3,7 @@
 # --wm), driven with xdotool like a user, and read back through win32_probe:
 # a start at the stored place, a message box at the main window's left + 40,
 # top + 40 as Win32 reports it and copied by Ctrl+C, the input box there too,
-# Alt+C, a draw, a run of 100, maximising and
+# Alt+C, a draw, a run of 100, the statistics window, maximising and
 # un-maximising, Esc; then the settings file, and a second start at the
 # rectangle the first one saved, ended by a close request.
 #
@@ -96,6 +96,21 @@ wait_for "a draw" text_matches Edit5 '^[01]/1$'
 key alt+g
 wait_for "a run of 100" text_matches Edit5 '/101$'
 combination=$(probe text Edit3)
+
+# The statistics window from the background menu (a right click between the
+# controls, at 240,160 of the client area), with the counters of the main
+# window; Esc closes it.
+read -r x y < <(probe origin)
+xdotool mousemove $((x + 240)) $((y + 160)) click 3
+wait_for "the background menu" shown '#32768'
+read -r x y _ _ < <(probe rect '#32768')
+xdotool mousemove $((x + 20)) $((y + 10)) click 1
+wait_for "the statistics window" shown TStatisticsForm
+wins=$(probe text Edit5)
+statistics_match() { probe texts TStatisticsForm | grep -qxF "${wins%/*} sur 101"; }
+wait_for "the statistics of 101 draws" statistics_match
+key Escape
+wait_for "the statistics window to close" gone TStatisticsForm
 
 # Wine reports the maximised rectangle as the normal one while maximised
 # (Windows keeps the normal one); un-maximising gives the stored frame back.
