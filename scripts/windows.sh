@@ -8,9 +8,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
 
 # The cross-compiler, NSIS for the setup program, Wine to run the tests,
-# GoogleTest's sources, and what the help document needs on this machine.
+# GoogleTest's sources, what the help document needs on this machine,
+# rsvg-convert and ImageMagick for the program's icons, and python3 for the
+# setup test.
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis wine wine64 googletest
-  g++ fp-utils)
+  g++ fp-utils librsvg2-bin imagemagick python3)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -34,7 +36,7 @@ cmake -S "$root" -B "$build_dir/help-host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSORBANE_UI=OFF -DSORBANE_TESTS=OFF -DSORBANE_BENCH=OFF
 cmake --build "$build_dir/help-host" -j 2 --target sorbane_help
 
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} \
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DSORBANE_HELP_DOCUMENT="$build_dir/help-host/sorbane.chm" "$@"
 cmake --build "$build_dir" -j 2

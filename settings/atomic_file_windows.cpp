@@ -6,7 +6,8 @@
 //   (FlushFileBuffers), closed, and moved over the target by MoveFileExW
 //   (MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH), a rename within the
 //   folder: the target is always the old file or the new one. The new file
-//   takes the old one's hidden, system and archive attributes.
+//   takes the old one's hidden, system and archive attributes. A target that
+//   another program holds open is waited for (kBusyFileWaitMs), then refused.
 // - A read-only file (FILE_ATTRIBUTE_READONLY), a folder or a device at the
 //   path refuses, as a folder that may not be written does.
 // - A path that is a symbolic link or a junction is followed to its final
@@ -38,9 +39,11 @@ namespace sorbane {
 
 namespace {
 
-// How long a writer waits for another writer's lock, in milliseconds.
+// How long a writer waits for another writer's lock, and for a file that
+// another program holds open, in milliseconds.
 constexpr ULONGLONG kLockWaitMs = 3000;
-constexpr DWORD kLockPollMs = 10;
+constexpr ULONGLONG kBusyFileWaitMs = 1000;
+constexpr DWORD kPollMs = 10;
 
 // Attributes that the new file carries over from the old one.
 constexpr DWORD kKeptAttributes =
@@ -220,7 +223,7 @@ class WriterLock {
       if (::GetTickCount64() >= deadline) {
         return Fail(ERROR_LOCK_VIOLATION);
       }
-      ::Sleep(kLockPollMs);
+      ::Sleep(kPollMs);
     }
   }
 
@@ -255,6 +258,26 @@ void RemoveLeftNewFiles(const std::wstring& dir_prefix, const std::wstring& name
   } while (::FindNextFileW(search, &found));
   ::FindClose(search);
   ::SetLastError(saved);
+}
+
+// Renames the new file over the target. Windows refuses to replace a file
+// that another program holds open, even only to read it (a second copy of
+// the program, a virus scanner, an indexer): such a hold is short, so the
+// rename is tried again for a bounded time.
+bool MoveOver(const std::wstring& from, const std::wstring& to) {
+  const ULONGLONG deadline = ::GetTickCount64() + kBusyFileWaitMs;
+  for (;;) {
+    if (::MoveFileExW(from.c_str(), to.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    const DWORD error = ::GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+        ::GetTickCount64() >= deadline) {
+      return Fail(error);
+    }
+    ::Sleep(kPollMs);
+  }
 }
 
 bool ReadAll(HANDLE h, std::string& out) {
@@ -388,9 +411,7 @@ bool UpdateFileAtomically(
   bool ok = WriteAll(out.get(), contents);
   ok = ok && (::FlushFileBuffers(out.get()) || FailWithLastError());
   ok = (out.Close() || FailWithLastError()) && ok;
-  ok = ok && (::MoveFileExW(temp.c_str(), target.c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-              FailWithLastError());
+  ok = ok && MoveOver(temp, target);
   if (!ok) {
     const int saved_errno = errno;
     const DWORD saved = ::GetLastError();

@@ -127,6 +127,24 @@ TEST(AtomicFileWindows, RefusesWhatCannotBeWritten) {
   EXPECT_EQ(dir.Names(), (Names{"folder", "ro.ini"}));
 }
 
+TEST(AtomicFileWindows, ALinkIsFollowedToItsTarget) {
+  TempDir dir;
+  const std::string target = dir.File("real.ini");
+  const std::string link = dir.File("link.ini");
+  WriteBytes(target, "old");
+  // Windows makes links only with developer mode or the privilege, and Wine 8
+  // not at all (its CreateSymbolicLinkW makes nothing yet says it did).
+  if (!::CreateSymbolicLinkW(Wide(link).c_str(), Wide(target).c_str(), 0) ||
+      Attributes(link) == INVALID_FILE_ATTRIBUTES ||
+      (Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    GTEST_SKIP() << "no symbolic link can be made here";
+  }
+  ASSERT_TRUE(WriteFileAtomically(link, "new"));
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_NE(Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
+  EXPECT_EQ(dir.Names(), (Names{"link.ini", "real.ini"}));
+}
+
 TEST(AtomicFileWindows, ReadsOnlyRegularFiles) {
   TempDir dir;
   std::string out;
@@ -148,38 +166,47 @@ TEST(AtomicFileWindows, KeepsTheHiddenAttribute) {
 
 TEST(AtomicFileWindows, AHeldLockFailsTheWriteAfterABoundedWait) {
   TempDir dir;
-  const std::string file = dir.File("f.ini");
+  const std::string file = dir.File("SorbaneV310.ini");
   WriteBytes(file, "old");
-  HeldLock other(dir, "f.ini");
-  ASSERT_TRUE(other.locked());
-
-  bool called = false;
-  errno = 0;
-  EXPECT_FALSE(UpdateFileAtomically(file, [&](const std::string*) {
-    called = true;
-    return std::string("new");
-  }));
-  EXPECT_EQ(errno, EBUSY);
-  EXPECT_FALSE(called) << "nothing is read or changed without the lock";
-  EXPECT_EQ(ReadBytes(file), "old");
-
-  other.Release();
-  EXPECT_TRUE(WriteFileAtomically(file, "new"));
-  EXPECT_EQ(ReadBytes(file), "new");
-  EXPECT_EQ(dir.Names(), Names{"f.ini"});
-}
-
-TEST(AtomicFileWindows, AHeldLockGivesTheWriteFailureOfTheSettingsFile) {
-  TempDir dir;
   HeldLock other(dir, "SorbaneV310.ini");
   ASSERT_TRUE(other.locked());
-  TIniFile ini(dir.File("SorbaneV310.ini"));
+
+  // The settings file object reports it as any failed write.
+  TIniFile ini(file);
   try {
     ini.WriteString("TForm1", "FormVersion", "0");
     FAIL() << "no exception";
   } catch (const EIniFileException& e) {
-    EXPECT_EQ(std::string(e.what()), "Impossible d'écrire dans " + dir.File("SorbaneV310.ini"));
+    EXPECT_EQ(std::string(e.what()), "Impossible d'écrire dans " + file);
   }
+  EXPECT_EQ(errno, EBUSY);
+  EXPECT_EQ(ReadBytes(file), "old") << "nothing is read or changed without the lock";
+
+  other.Release();
+  ini.WriteString("TForm1", "FormVersion", "0");
+  EXPECT_EQ(ReadBytes(file), "old\r\n[TForm1]\r\nFormVersion=0\r\n");
+  EXPECT_EQ(dir.Names(), Names{"SorbaneV310.ini"});
+}
+
+// Windows (and Wine) refuse to rename over a file that is open, even only
+// for reading with every sharing right: the write waits a bounded time, then
+// fails as any other, leaving the old file and nothing else.
+TEST(AtomicFileWindows, AFileHeldOpenByAnotherProgramIsWaitedForThenRefused) {
+  TempDir dir;
+  const std::string file = dir.File("f.ini");
+  WriteBytes(file, "old");
+  const HANDLE reader = ::CreateFileW(Wide(file).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  errno = 0;
+  EXPECT_FALSE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(errno, EACCES);
+  ::CloseHandle(reader);
+  EXPECT_EQ(ReadBytes(file), "old");
+  EXPECT_EQ(dir.Names(), Names{"f.ini"});
+  EXPECT_TRUE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(ReadBytes(file), "new");
 }
 
 TEST(AtomicFileWindows, WritersInTurnLoseNoChange) {
