@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <commctrl.h>
+
 #include <cassert>
 
 namespace sorbane {
@@ -13,6 +15,8 @@ Application* the_application = nullptr;
 Application::Application(HINSTANCE instance) : instance_(instance) {
   assert(!the_application);
   the_application = this;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
 }
 
 Application::~Application() {
@@ -35,6 +39,10 @@ void Application::Handle(MSG& msg) {
     if (preview_ && preview_(msg))
       return;
     if (IsDialogMessageW(main_window_, &msg))
+      return;
+  }
+  for (HWND window : modeless_) {
+    if ((msg.hwnd == window || IsChild(window, msg.hwnd)) && IsDialogMessageW(window, &msg))
       return;
   }
   TranslateMessage(&msg);

@@ -4,10 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sorbane {
 
-// The application object: the message loop, the title that every box
+// The application object: the common controls, the message loop, the title that every box
 // carries and the end of the program. One per process.
 class Application {
  public:
@@ -27,6 +28,10 @@ class Application {
   HWND MainWindow() const { return main_window_; }
   // preview: true when the key message is used up and is not to be dispatched.
   void SetMainWindow(HWND window, std::function<bool(const MSG&)> preview);
+
+  // A window of the program that is not modal and takes the dialog keys
+  // (Tab, Esc) in the loops.
+  void AddModeless(HWND window) { modeless_.push_back(window); }
 
   // Dispatches messages until Terminate has been called and control is back here.
   void Run();
@@ -48,6 +53,7 @@ class Application {
   std::wstring title_;
   HWND main_window_ = nullptr;
   std::function<bool(const MSG&)> preview_;
+  std::vector<HWND> modeless_;
   bool terminated_ = false;
 };
 

@@ -30,10 +30,10 @@ ControlClass ClassOf(const ControlSpec& spec) {
     case ControlKind::kPicture:
       return {L"STATIC", SS_ICON | SS_REALSIZECONTROL, 0};
     case ControlKind::kButton:
-      return {L"BUTTON",
-              tab | (std::string_view(spec.name) == kDefaultButton ? BS_DEFPUSHBUTTON
-                                                                   : BS_PUSHBUTTON),
-              0};
+      return {
+          L"BUTTON",
+          tab | (std::string_view(spec.name) == kDefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+          0};
     case ControlKind::kEdit:
       return {L"EDIT", tab | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::kComboBox:
@@ -47,9 +47,9 @@ ControlClass ClassOf(const ControlSpec& spec) {
 }  // namespace
 
 HFONT CreateWindowFont(int dpi, bool bold) {
-  return CreateFontW(-MulDiv(8, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+  return CreateFontW(-MulDiv(8, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
 }
 
 Form1Controls::~Form1Controls() {
@@ -151,10 +151,9 @@ void Form1Controls::LayOut(int dpi) {
       height += Scale(kComboItemHeight) * static_cast<int>(kComboItems.size()) + Scale(8);
     }
     if (spec.kind == ControlKind::kPicture) {
-      SendMessageW(control, STM_SETICON,
-                   reinterpret_cast<WPARAM>(std::string_view(spec.name) == "gagne" ? gagne_
-                                                                                  : perdu_),
-                   0);
+      SendMessageW(
+          control, STM_SETICON,
+          reinterpret_cast<WPARAM>(std::string_view(spec.name) == "gagne" ? gagne_ : perdu_), 0);
     }
     SetWindowPos(control, nullptr, Scale(spec.left), Scale(spec.top), Scale(spec.width), height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -205,8 +204,7 @@ void Form1Controls::FitLabel(HWND label) {
     SelectObject(dc, old);
     ReleaseDC(label, dc);
   }
-  SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(label, nullptr, TRUE);
 }
 

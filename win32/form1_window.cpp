@@ -1,8 +1,10 @@
 #include "form1_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "help.h"
 #include "input_box.h"
 #include "message_box.h"
+#include "statistics_window.h"
 #include "wide_text.h"
 
 namespace sorbane {
@@ -96,32 +99,35 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
   dpi_ = SystemDpi();
   const DesignedRect& r = kForm1DesignedRect;
   window_ = CreateWindowExW(0, kClassName, Wide(kForm1Caption).c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL,
-                            r.left, r.top, MulDiv(r.width, dpi_, 96), MulDiv(r.height, dpi_, 96),
-                            nullptr, nullptr, instance, this);
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, r.left,
+                            r.top, MulDiv(r.width, dpi_, 96), MulDiv(r.height, dpi_, 96), nullptr,
+                            nullptr, instance, this);
   if (!window_)
-    throw std::runtime_error("cannot create the main window");
+    throw std::runtime_error("cannot create the main window (error " +
+                             std::to_string(GetLastError()) + ")");
   dpi_ = WindowDpi(window_);
   controls_.Create(window_, instance, dpi_);
   // The accelerator letters are always underlined.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS),
                0);
   DisplayFields::Controls fields{};
-  const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+  const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5",
                          "Edit6", "Edit7", "Edit8", "Label4", "Label5"};
   for (std::size_t i = 0; i < fields.fields.size(); ++i)
     fields.fields[i] = controls_.Get(names[i]);
   fields.gagne = controls_.Get("gagne");
   fields.perdu = controls_.Get("perdu");
-  display_ = std::make_unique<DisplayFields>(fields,
-                                             [this](HWND label) { controls_.FitLabel(label); });
-  for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                             "Button7"}) {
+  display_ =
+      std::make_unique<DisplayFields>(fields, [this](HWND label) { controls_.FitLabel(label); });
+  for (const char* button :
+       {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"}) {
     SetWindowSubclass(controls_.Get(button), ButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
   }
   UpdateScrollBars();
+  statistics_ = std::make_unique<StatisticsWindow>(game_, window_);
 
-  Application::Instance().SetMainWindow(window_, [this](const MSG& msg) { return PreviewKey(msg); });
+  Application::Instance().SetMainWindow(window_,
+                                        [this](const MSG& msg) { return PreviewKey(msg); });
 
   OnShow = [this] { FormShow(); };
   // The settings storage takes over OnShow, OnCloseQuery and OnDestroy here,
@@ -152,6 +158,7 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
 
 TForm1::~TForm1() {
   FormStorage1.reset();
+  statistics_.reset();
   if (window_)
     DestroyWindow(window_);
 }
@@ -192,6 +199,7 @@ void TForm1::Dispatch(const std::function<void()>& work) {
     ShowErrorBox(window_, failure.what());
   }
   display_->Flush();
+  statistics_->Refresh();
   ending_prompt_given_ = outer_prompt_given;
 }
 
@@ -383,6 +391,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(
           controls_.Colour(reinterpret_cast<HWND>(l), reinterpret_cast<HDC>(w)));
+    case WM_CONTEXTMENU:
+      // From the mouse over the background only (the text fields have their own
+      // menu); from the keyboard (Shift+F10) at once.
+      if (reinterpret_cast<HWND>(w) == window_ || l == -1)
+        statistics_->OfferMenu(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+      return 0;
     case WM_ACTIVATE:
       // The focus comes back to the control that had it.
       if (LOWORD(w) == WA_INACTIVE) {
@@ -559,6 +573,7 @@ void TForm1::SetPromptEdit1Text(const std::string& text) {
 
 void TForm1::ShowMessageAt(const std::string& text, int x, int y) {
   display_->Flush();
+  statistics_->Refresh();
   if (Application::Instance().Terminated())
     return;
   ShowMessageBoxAt(window_, text, x, y);
@@ -567,6 +582,7 @@ void TForm1::ShowMessageAt(const std::string& text, int x, int y) {
 std::string TForm1::Prompt(const std::string& caption, const std::string& prompt,
                            const std::string& default_text, int left, int top) {
   display_->Flush();
+  statistics_->Refresh();
   if (Application::Instance().Terminated()) {
     // The first box of an event gives its default text; asking again could
     // only bring back what was just refused, so a later one gives the empty
@@ -584,6 +600,7 @@ void TForm1::ProcessMessages() {
   // follow at the display's rate.
   if (frame_.Due()) {
     display_->Flush();
+    statistics_->Refresh();
     ++frames_;
   }
   Application::Instance().ProcessPending();

@@ -18,6 +18,7 @@
 namespace sorbane {
 
 class ControlComponents;
+class StatisticsWindow;
 class Form1Placement;
 class TForm2;
 class TFormStorage;
@@ -89,8 +90,8 @@ class TForm1 : public GameView, public FormEvents {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-  static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l,
-                                     UINT_PTR id, DWORD_PTR form);
+  static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                     DWORD_PTR form);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
   void Command(int id, int code, HWND control);
   void Click(const char* button);
@@ -111,6 +112,8 @@ class TForm1 : public GameView, public FormEvents {
   Game game_;
   Form1Controls controls_;
   std::unique_ptr<DisplayFields> display_;
+  // The background menu and the statistics window it opens.
+  std::unique_ptr<StatisticsWindow> statistics_;
   FramePacer frame_;
   long long frames_ = 0;
   POINT scrolled_{0, 0};

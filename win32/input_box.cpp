@@ -48,23 +48,23 @@ void TForm2::Create(HWND owner, int dpi) {
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, Scale(19),
                            Scale(43), Scale(241), Scale(21), window_, nullptr, instance, nullptr);
   SendMessageW(edit1_, EM_SETLIMITTEXT, 0, 0);
-  HWND ok = CreateWindowExW(0, L"BUTTON", L"&Ok",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, Scale(65),
-                            Scale(75), Scale(72), Scale(21), window_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOk)), instance, nullptr);
-  HWND cancel = CreateWindowExW(
-      0, L"BUTTON", L"&Annuler", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, Scale(145),
-      Scale(75), Scale(72), Scale(21), window_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCancel)), instance, nullptr);
+  HWND ok =
+      CreateWindowExW(0, L"BUTTON", L"&Ok", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                      Scale(65), Scale(75), Scale(72), Scale(21), window_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOk)), instance, nullptr);
+  HWND cancel =
+      CreateWindowExW(0, L"BUTTON", L"&Annuler", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                      Scale(145), Scale(75), Scale(72), Scale(21), window_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCancel)), instance, nullptr);
   for (HWND control : {label1_, edit1_, ok, cancel})
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(
-                          reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    SetWindowLongPtrW(
+        window, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
   }
   auto* self = reinterpret_cast<TForm2*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {

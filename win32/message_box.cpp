@@ -30,8 +30,9 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   auto* box = reinterpret_cast<Box*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
     case WM_NCCREATE:
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+      SetWindowLongPtrW(
+          window, GWLP_USERDATA,
+          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
       break;
     case WM_COMMAND:
       if (box && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL))
@@ -171,8 +172,9 @@ void ShowMessageBoxAt(HWND owner, const std::string& text, int x, int y) {
           if (!IsCopyKey(msg) || (msg.hwnd != box.window && !IsChild(box.window, msg.hwnd)))
             return false;
           MessageBeep(MB_OK);
-          CopyToClipboard(box.window, Wide(WithCrLf(MessageCopyText(
-                                          Narrow(title), Unix(text), Narrow(caption)))));
+          CopyToClipboard(
+              box.window,
+              Wide(WithCrLf(MessageCopyText(Narrow(title), Unix(text), Narrow(caption)))));
           return true;
         });
   }

@@ -1,0 +1,94 @@
+// Speed of a run of 100 000 draws in the real main window of the Windows
+// program: microseconds per draw (median and mean of the time between two
+// processings of pending messages, and overall), frames painted, and the
+// longest pause between two processings. Run under Wine on an X server by
+// bench/wine_run_bench.sh, or on Windows as it is.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "application.h"
+#include "form1_table.h"
+#include "form1_window.h"
+#include "input_box.h"
+
+namespace {
+
+using namespace sorbane;
+
+constexpr int kDraws = 100000;
+
+double Seconds(LONGLONG ticks) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
+}
+
+LONGLONG Now() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+// The main window, timing each processing of pending messages.
+class MeasuredForm1 : public TForm1 {
+ public:
+  using TForm1::TForm1;
+  std::vector<LONGLONG> gaps;
+
+  void ProcessMessages() override {
+    const LONGLONG now = Now();
+    if (last_ >= 0)
+      gaps.push_back(now - last_);
+    last_ = now;
+    TForm1::ProcessMessages();
+  }
+
+ private:
+  LONGLONG last_ = -1;
+};
+
+HWND Control(const TForm1& form, const char* name) {
+  const auto& table = Form1ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (std::string_view(table[i].name) == name)
+      return GetDlgItem(form.Handle(), 1000 + static_cast<int>(i));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main() {
+  Application application(GetModuleHandleW(nullptr));
+  TForm2 form2;
+  MeasuredForm1 form1(application.Handle(), form2);
+  form2.Create(form1.Handle(), form1.Dpi());
+  form1.Show();
+  application.ProcessPending();
+  // No alert and no stop may hold the run.
+  SendMessageW(Control(form1, "CheckBox1"), BM_SETCHECK, BST_CHECKED, 0);
+  form1.Button2Click();
+  form1.GetGame().MutableState().StopThreshold = 0x7FFFFFFF;
+  form1.GetGame().RunPressed(false, true);  // Shift: 100 000 draws
+
+  const LONGLONG start = Now();
+  form1.Button6Click();
+  const LONGLONG elapsed = Now() - start;
+  const int draws = form1.GetGame().State().DrawCount;
+
+  std::vector<LONGLONG> gaps = form1.gaps;
+  std::sort(gaps.begin(), gaps.end());
+  const double median_us = gaps.empty() ? 0 : Seconds(gaps[gaps.size() / 2]) * 1e6;
+  const double longest_ms = gaps.empty() ? 0 : Seconds(gaps.back()) * 1e3;
+  const double total_s = Seconds(elapsed);
+  std::printf("Windows program, run of %d draws (%d made)\n", kDraws, draws);
+  std::printf("  per draw: median %.2f us, mean %.2f us\n", median_us,
+              total_s * 1e6 / std::max(draws, 1));
+  std::printf("  frames painted: %lld in %.2f s (%.1f per second)\n", form1.FramesPainted(),
+              total_s, static_cast<double>(form1.FramesPainted()) / total_s);
+  std::printf("  longest pause between two processings of messages: %.2f ms\n", longest_ms);
+  return draws == kDraws ? 0 : 1;
+}

@@ -1,0 +1,143 @@
+// Reads the Windows program's windows as Win32 reports them, from another
+// process of the same Wine (or Windows) session, for the shell tests:
+//
+//   win32_probe rect CLASS        outer rectangle of the visible top-level
+//                                 window of that class: left top right bottom
+//   win32_probe text CONTROL      text of a control of the main window, by name
+//   win32_probe placement         show state and normal rectangle of the main
+//                                 window: showCmd left top right bottom
+//   win32_probe command CMD       posts a system command to the main window:
+//                                 maximize, restore or close
+//   win32_probe origin            screen position of the main window's client
+//                                 area's top-left corner: x y
+//   win32_probe clipboard         the clipboard's text
+//   win32_probe texts CLASS       texts of the children of the visible
+//                                 top-level window of that class, one a line
+//
+// Exit status 1 when the window or the control is not there.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "form1_table.h"
+
+namespace {
+
+HWND Visible(const wchar_t* window_class) {
+  HWND window = FindWindowW(window_class, nullptr);
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+void PrintRect(const RECT& r) {
+  std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+}
+
+void PrintUtf8(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+  std::printf("%s\n", utf8.c_str());
+}
+
+int Clipboard() {
+  if (!OpenClipboard(nullptr))
+    return 1;
+  int status = 1;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    PrintUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    status = 0;
+  }
+  CloseClipboard();
+  return status;
+}
+
+BOOL CALLBACK PrintChildText(HWND child, LPARAM) {
+  wchar_t text[4096] = {};
+  SendMessageTimeoutW(child, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      5000, nullptr);
+  PrintUtf8(text);
+  return TRUE;
+}
+
+int Text(const char* name) {
+  HWND form = Visible(L"TForm1");
+  if (!form)
+    return 1;
+  const auto& table = sorbane::Form1ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (std::strcmp(table[i].name, name) != 0)
+      continue;
+    HWND control = GetDlgItem(form, 1000 + static_cast<int>(i));
+    if (!control)
+      return 1;
+    wchar_t text[4096] = {};
+    SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        5000, nullptr);
+    PrintUtf8(text);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2)
+    return 2;
+  const std::string verb = argv[1];
+  if (verb == "rect" && argc == 3) {
+    const std::wstring window_class(argv[2], argv[2] + std::strlen(argv[2]));
+    HWND window = Visible(window_class.c_str());
+    if (!window)
+      return 1;
+    RECT r;
+    GetWindowRect(window, &r);
+    PrintRect(r);
+    return 0;
+  }
+  if (verb == "text" && argc == 3)
+    return Text(argv[2]);
+  if (verb == "texts" && argc == 3) {
+    const std::wstring window_class(argv[2], argv[2] + std::strlen(argv[2]));
+    HWND window = Visible(window_class.c_str());
+    if (!window)
+      return 1;
+    EnumChildWindows(window, PrintChildText, 0);
+    return 0;
+  }
+  if (verb == "clipboard")
+    return Clipboard();
+  HWND form = FindWindowW(L"TForm1", nullptr);
+  if (!form)
+    return 1;
+  if (verb == "origin") {
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    std::printf("%ld %ld\n", origin.x, origin.y);
+    return 0;
+  }
+  if (verb == "placement") {
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    GetWindowPlacement(form, &wp);
+    std::printf("%u ", wp.showCmd);
+    PrintRect(wp.rcNormalPosition);
+    return 0;
+  }
+  if (verb == "command" && argc == 3) {
+    const std::string command = argv[2];
+    const WPARAM code = command == "maximize"  ? SC_MAXIMIZE
+                        : command == "restore" ? SC_RESTORE
+                        : command == "close"   ? SC_CLOSE
+                                               : 0;
+    if (!code)
+      return 2;
+    PostMessageW(form, WM_SYSCOMMAND, code, 0);
+    return 0;
+  }
+  return 2;
+}

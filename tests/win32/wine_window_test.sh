@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, Xvfb and openbox (run by x_session.sh
+# --wm), driven with xdotool like a user, and read back through win32_probe:
+# a start at the stored place, a message box at the main window's left + 40,
+# top + 40 as Win32 reports it and copied by Ctrl+C, the input box there too,
+# Alt+C, a draw, a run of 100, the statistics window, maximising and
+# un-maximising, Esc; then the settings file, and a second start at the
+# rectangle the first one saved, ended by a close request.
+#
+#   wine_window_test.sh WINE SORBANE_EXE PROBE_EXE
+set -euo pipefail
+wine=$1 program=$2 probe=$3
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null || true
+  WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+"$wine" wineboot -i >/dev/null 2>&1
+mkdir "$work/run"
+cd "$work/run"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+# Waits until the command succeeds; a loaded machine gets a generous minute.
+wait_for() {
+  local what=$1; shift
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $(eval echo "\"$what\"")"
+    sleep 0.2
+  done
+}
+text_matches() { [[ $(probe text "$1") =~ $2 ]]; }
+rect_is() { [[ $(probe rect "$1") == "$2" ]]; }
+shown() { probe rect "$1" >/dev/null; }
+gone() { ! probe rect "$1" >/dev/null; }
+placement_is() {
+  last_placement=$(probe placement)
+  [[ $last_placement == $1 ]]
+}
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+key() { xdotool key --clearmodifiers "$@"; }
+ini() { tr -d '\r' <SorbaneV310.ini; }
+
+start() {
+  "$wine" "$program" &
+  pid=$!
+  wait_for "the main window" shown TForm1
+  local window
+  window=$(xdotool search --sync --name '^Sorbane V3.10$' | head -1)
+  xdotool windowactivate --sync "$window"
+}
+
+# A stored place and "Bloquer les alertes", so that no alert stops the run.
+printf '[TForm1]\r\nPixelsPerInch=96\r\nNormPos=100,80,550,427\r\nCheckBox1_Checked=True\r\n' \
+  >SorbaneV310.ini
+start
+rect_is TForm1 "100 80 550 427" || fail "start at $(probe rect TForm1), not at the stored place"
+
+# A draw before any combination: the message box at +40,+40.
+key alt+t
+wait_for "the message box" shown TMessageForm
+read -r left top _ _ < <(probe rect TMessageForm)
+[[ "$left $top" == "140 120" ]] || fail "message box at $left,$top, not at 140,120"
+# Ctrl+C copies the box: rules, title, message, button.
+key ctrl+c
+rule=---------------------------
+copied="$rule
+Sorbane et combinaisons
+$rule
+Il faut générer une combinaison avant de générer un tirage...
+$rule
+OK   
+$rule"
+clipboard_is() { [[ $(probe clipboard) == "$copied" ]]; }
+wait_for "the box on the clipboard" clipboard_is
+key Return
+wait_for "the message box to close" gone TMessageForm
+
+# The stop amount's input box at +40,+40 too; Esc cancels it.
+key alt+r
+wait_for "the input box" shown TForm2
+read -r left top _ _ < <(probe rect TForm2)
+[[ "$left $top" == "140 120" ]] || fail "input box at $left,$top, not at 140,120"
+key Escape
+wait_for "the input box to close" gone TForm2
+
+key alt+c
+wait_for "a combination" text_matches Edit4 '^([0-9]+ - ){6}[0-9]+$'
+key alt+t
+wait_for "a draw" text_matches Edit5 '^[01]/1$'
+key alt+g
+wait_for "a run of 100" text_matches Edit5 '/101$'
+combination=$(probe text Edit3)
+
+# The statistics window from the background menu (a right click between the
+# controls, at 240,160 of the client area), with the counters of the main
+# window; Esc closes it.
+read -r x y < <(probe origin)
+xdotool mousemove $((x + 240)) $((y + 160)) click 3
+wait_for "the background menu" shown '#32768'
+read -r x y _ _ < <(probe rect '#32768')
+xdotool mousemove $((x + 20)) $((y + 10)) click 1
+wait_for "the statistics window" shown TStatisticsForm
+wins=$(probe text Edit5)
+statistics_match() { probe texts TStatisticsForm | grep -qxF "${wins%/*} sur 101"; }
+wait_for "the statistics of 101 draws" statistics_match
+key Escape
+wait_for "the statistics window to close" gone TStatisticsForm
+
+# Wine reports the maximised rectangle as the normal one while maximised
+# (Windows keeps the normal one); un-maximising gives the stored frame back.
+probe command maximize
+wait_for "the maximised window (placement: \$last_placement)" placement_is "3 *"
+probe command restore
+wait_for "the window un-maximised (placement: \$last_placement)" placement_is "1 100 80 550 427"
+rect_is TForm1 "100 80 550 427" || fail "un-maximised at $(probe rect TForm1)"
+
+key Escape
+wait_for "the end of the program" ended
+pid=
+
+# The keys that were there keep their places, the others follow in the order
+# of a save; the six values, and Visible=1 after Esc.
+keys=$(ini | sed -n 's/=.*//p' | tr '\n' ' ')
+expected="PixelsPerInch NormPos CheckBox1_Checked FormVersion Flags ShowCmd MinMaxPos(1600x1200) MinMaxPos NormPos(1600x1200) Visible Edit1_Text Edit2_Text Edit3_Text Edit4_Text ComboBox1_Text "
+[[ $keys == "$expected" ]] || fail "keys: $keys"
+for line in "NormPos=100,80,550,427" "Visible=1" "ShowCmd=1" "Edit3_Text=$combination" \
+  "ComboBox1_Text=7" "CheckBox1_Checked=True"; do
+  ini | grep -qxF "$line" || fail "no line $line in: $(ini)"
+done
+
+# The rectangle and the values written come back, and a close request saves
+# with Visible=0.
+start
+rect_is TForm1 "100 80 550 427" || fail "second start at $(probe rect TForm1)"
+text_matches Edit3 "^${combination}\$" || fail "Edit3 not restored"
+probe command close
+wait_for "the end after the close request" ended
+pid=
+ini | grep -qxF "Visible=0" || fail "no Visible=0 after the close request"
+ini | grep -qxF "NormPos=100,80,550,427" || fail "NormPos not kept: $(ini)"
+echo "PASS"

@@ -1,0 +1,238 @@
+#include "statistics_window.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "application.h"
+#include "dpi.h"
+#include "draw_statistics.h"
+#include "gain_table.h"
+#include "game.h"
+#include "statistics_texts.h"
+#include "wide_text.h"
+
+namespace sorbane {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TStatisticsForm";
+constexpr UINT kShowCommand = 1;
+constexpr int kFigureRows = 7;
+const char* const kColumns[] = {"Bons numéros",     "Bleus", "Bonus", "Tirages observés",
+                                "Tirages attendus", "Gain"};
+
+void SetText(HWND control, const std::string& text) {
+  const std::wstring wide = Wide(text);
+  wchar_t current[1024] = {};
+  GetWindowTextW(control, current, 1024);
+  if (wide != current)
+    SetWindowTextW(control, wide.c_str());
+}
+
+void SetCell(HWND table, int row, int column, const std::string& text) {
+  std::wstring wide = Wide(text);
+  wchar_t current[256] = {};
+  ListView_GetItemText(table, row, column, current, 256);
+  if (wide != current)
+    ListView_SetItemText(table, row, column, wide.data());
+}
+
+}  // namespace
+
+StatisticsWindow::~StatisticsWindow() {
+  if (window_)
+    DestroyWindow(window_);
+  for (HFONT font : {font_, bold_}) {
+    if (font)
+      DeleteObject(font);
+  }
+}
+
+void StatisticsWindow::OfferMenu(int x, int y) {
+  if (x == -1 && y == -1) {
+    RECT r;
+    GetWindowRect(owner_, &r);
+    x = r.left + 40;
+    y = r.top + 40;
+  }
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, kShowCommand, L"&Statistiques…");
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, owner_, nullptr));
+  DestroyMenu(menu);
+  if (chosen == kShowCommand)
+    Show();
+}
+
+void StatisticsWindow::Show() {
+  if (!window_) {
+    Create();
+    Application::Instance().AddModeless(window_);
+  }
+  ShowWindow(window_, SW_SHOWNORMAL);
+  SetForegroundWindow(window_);
+  Refresh();
+}
+
+void StatisticsWindow::Create() {
+  HINSTANCE instance = Application::Instance().Handle();
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = WindowProc;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  window_class.lpszClassName = kClassName;
+  RegisterClassExW(&window_class);
+
+  dpi_ = WindowDpi(owner_);
+  RECT owner;
+  GetWindowRect(owner_, &owner);
+  window_ =
+      CreateWindowExW(0, kClassName, L"Statistiques – Sorbane", WS_OVERLAPPEDWINDOW, owner.right,
+                      owner.top, Scale(620), Scale(460), owner_, nullptr, instance, this);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+  metrics.lfMessageFont.lfWeight = FW_BOLD;
+  bold_ = CreateFontIndirectW(&metrics.lfMessageFont);
+
+  const auto make_static = [&](const wchar_t* text, DWORD style) {
+    HWND control = CreateWindowExW(0, L"STATIC", text, WS_CHILD | SS_NOPREFIX | style, 0, 0, 0, 0,
+                                   window_, nullptr, instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+  };
+  notice_ = make_static(L"", SS_LEFT);
+  for (int row = 0; row < kFigureRows; ++row) {
+    captions_[row] = make_static(Wide(kStatisticsCaptions[row]).c_str(), SS_RIGHT);
+    values_[row] = make_static(L"", SS_LEFT);
+  }
+  SendMessageW(values_[0], WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
+  sentence_ = make_static(L"", SS_LEFT);
+  SendMessageW(sentence_, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
+
+  table_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                           WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER, 0, 0, 0, 0,
+                           window_, nullptr, instance, nullptr);
+  SendMessageW(table_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  ListView_SetExtendedListViewStyle(table_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  for (int column = 0; column < 6; ++column) {
+    std::wstring title = Wide(kColumns[column]);
+    LVCOLUMNW info{};
+    info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    info.fmt = column < 3 ? LVCFMT_CENTER : LVCFMT_RIGHT;
+    info.cx = Scale(column < 3 ? 80 : 120);
+    info.pszText = title.data();
+    ListView_InsertColumn(table_, column, &info);
+  }
+  LayOut();
+}
+
+// Figures on top, each caption right-aligned before its value, the sentence
+// below them, and the table filling the rest.
+void StatisticsWindow::LayOut() {
+  RECT client;
+  GetClientRect(window_, &client);
+  const int margin = Scale(10);
+  const int line = Scale(20);
+  const int caption_width = Scale(150);
+  const int width = client.right - 2 * margin;
+  SetWindowPos(notice_, nullptr, margin, margin, width, 4 * line, SWP_NOZORDER);
+  int top = margin;
+  for (int row = 0; row < kFigureRows; ++row) {
+    const int height = row == 0 ? 2 * line : line;
+    SetWindowPos(captions_[row], nullptr, margin, top, caption_width, height, SWP_NOZORDER);
+    SetWindowPos(values_[row], nullptr, margin + caption_width + Scale(8), top,
+                 width - caption_width - Scale(8), height, SWP_NOZORDER);
+    top += height;
+  }
+  SetWindowPos(sentence_, nullptr, margin, top, width, 2 * line, SWP_NOZORDER);
+  top += 2 * line;
+  SetWindowPos(table_, nullptr, margin, top, width, client.bottom - top - margin, SWP_NOZORDER);
+}
+
+void StatisticsWindow::Refresh() {
+  if (!window_ || !IsWindowVisible(window_))
+    return;
+  const OutcomeCounts& counts = game_.Outcomes();
+  const bool ready = game_.State().CombinationReady;
+  if (shown_ready_ == ready && shown_counts_ == counts)
+    return;
+  shown_ready_ = ready;
+  shown_counts_ = counts;
+  const bool figures = counts.Draws() > 0;
+  ShowWindow(notice_, figures ? SW_HIDE : SW_SHOWNA);
+  for (int row = 0; row < kFigureRows; ++row) {
+    ShowWindow(captions_[row], figures ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(values_[row], figures ? SW_SHOWNA : SW_HIDE);
+  }
+  ShowWindow(table_, figures ? SW_SHOWNA : SW_HIDE);
+  if (!figures) {
+    ShowWindow(sentence_, SW_HIDE);
+    SetText(notice_, StatisticsNotice(ready));
+    return;
+  }
+  const DrawStatistics st = ComputeStatistics(counts);
+  const auto values = StatisticsFigures(st);
+  for (int row = 0; row < kFigureRows; ++row)
+    SetText(values_[row], values[row].value);
+  const std::string sentence = UnusualWinRateSentence(st);
+  SetText(sentence_, sentence);
+  ShowWindow(sentence_, sentence.empty() ? SW_HIDE : SW_SHOWNA);
+
+  const int rows = static_cast<int>(st.lines.size());
+  while (ListView_GetItemCount(table_) > rows)
+    ListView_DeleteItem(table_, ListView_GetItemCount(table_) - 1);
+  while (ListView_GetItemCount(table_) < rows) {
+    LVITEMW item{};
+    item.iItem = ListView_GetItemCount(table_);
+    ListView_InsertItem(table_, &item);
+  }
+  const std::string none = "–";
+  for (int row = 0; row < rows; ++row) {
+    const OutcomeLine& l = st.lines[static_cast<std::size_t>(row)];
+    const bool wins = l.blue >= 0;
+    SetCell(table_, row, 0, std::to_string(l.good));
+    SetCell(table_, row, 1, wins ? std::to_string(l.blue) : none);
+    SetCell(table_, row, 2, wins ? std::to_string(l.bonus) : none);
+    SetCell(table_, row, 3, FrenchCount(l.observed));
+    SetCell(table_, row, 4, FrenchExpected(l.expected));
+    SetCell(table_, row, 5, wins ? GainText(l.gain) + "\u00A0€" : none);
+  }
+}
+
+LRESULT CALLBACK StatisticsWindow::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    SetWindowLongPtrW(
+        window, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<StatisticsWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_SIZE:
+      if (self && self->table_)
+        self->LayOut();
+      break;
+    case WM_COMMAND:
+      // Esc, through the dialog keys of the message loop.
+      if (LOWORD(w) == IDCANCEL)
+        ShowWindow(window, SW_HIDE);
+      return 0;
+    case WM_CLOSE:
+      ShowWindow(window, SW_HIDE);
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (self && reinterpret_cast<HWND>(l) == self->sentence_)
+        SetTextColor(reinterpret_cast<HDC>(w), RGB(160, 0, 0));
+      SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, w, l);
+}
+
+}  // namespace sorbane

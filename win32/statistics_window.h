@@ -1,0 +1,57 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+
+#include "outcome_counts.h"
+
+namespace sorbane {
+
+class Game;
+
+// The statistics window: the draws of the current combination since the
+// counters were last zeroed, against the exact odds of the game (figures and
+// a table by good numbers). It reads the game when told to refresh and
+// changes nothing in it. Opened from the main window's background menu.
+class StatisticsWindow {
+ public:
+  StatisticsWindow(const Game& game, HWND owner) : game_(game), owner_(owner) {}
+  ~StatisticsWindow();
+  StatisticsWindow(const StatisticsWindow&) = delete;
+  StatisticsWindow& operator=(const StatisticsWindow&) = delete;
+
+  // The background menu at a screen point (-1, -1: beside the window, from
+  // the keyboard); its one entry opens the window.
+  void OfferMenu(int x, int y);
+  // Opens the window, or raises it when open.
+  void Show();
+  // Shows the game's current figures; nothing when the window is not shown
+  // or the figures have not changed.
+  void Refresh();
+
+  HWND Handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  void Create();
+  void LayOut();
+  int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+
+  const Game& game_;
+  HWND owner_;
+  HWND window_ = nullptr;
+  HWND notice_ = nullptr;
+  std::array<HWND, 7> captions_{};
+  std::array<HWND, 7> values_{};
+  HWND sentence_ = nullptr;
+  HWND table_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT bold_ = nullptr;
+  int dpi_ = 96;
+  std::optional<OutcomeCounts> shown_counts_;
+  std::optional<bool> shown_ready_;
+};
+
+}  // namespace sorbane

@@ -1,0 +1,91 @@
+#include "statistics_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace sorbane {
+
+namespace {
+
+const std::string kNarrowNoBreakSpace = "\u202F";
+const std::string kNoBreakSpace = "\u00A0";
+
+// Fixed-point text with a decimal comma and the whole part grouped by three.
+std::string Fixed(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::abs(value));
+  std::string digits = buffer;
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  std::string out;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0)
+      out += kNarrowNoBreakSpace;
+    out += whole[i];
+  }
+  if (point != std::string::npos)
+    out += "," + digits.substr(point + 1);
+  const bool negative = value < 0 && out.find_first_not_of("0,") != std::string::npos;
+  return negative ? "-" + out : out;
+}
+
+}  // namespace
+
+std::string FrenchCount(std::int64_t count) {
+  return Fixed(static_cast<double>(count), 0);
+}
+
+std::string FrenchExpected(double expected) {
+  if (expected >= 100)
+    return Fixed(static_cast<double>(std::llround(expected)), 0);
+  if (expected >= 1 || expected == 0)
+    return Fixed(expected, 1);
+  // Two significant digits, without an exponent.
+  const int decimals = std::min(9, 1 - static_cast<int>(std::floor(std::log10(expected))));
+  return Fixed(expected, decimals);
+}
+
+std::string FrenchPercent(double rate) {
+  return Fixed(rate * 100, 2) + kNoBreakSpace + "%";
+}
+
+std::string FrenchEuros(double euros, int decimals) {
+  return Fixed(euros, decimals) + kNoBreakSpace + "€";
+}
+
+std::string FrenchDeviation(double deviation) {
+  const double shown = std::round(deviation * 10) / 10;
+  const std::string sign = shown > 0 ? "+" : shown < 0 ? "\u2212" : "";
+  return sign + Fixed(std::abs(shown), 1) +
+         (std::abs(shown) >= 2 ? " écarts-types" : " écart-type");
+}
+
+std::array<StatisticsFigure, 7> StatisticsFigures(const DrawStatistics& st) {
+  return {{
+      {kStatisticsCaptions[0], LuckSentence(st)},
+      {kStatisticsCaptions[1], std::to_string(st.size) + " numéros joués, " +
+                                   FrenchCount(st.draws) + " tirage" + (st.draws > 1 ? "s" : "") +
+                                   " depuis la dernière remise à zéro des compteurs"},
+      {kStatisticsCaptions[2], FrenchCount(st.wins) + " sur " + FrenchCount(st.draws)},
+      {kStatisticsCaptions[3], FrenchPercent(st.observed_win_rate) + " observé, " +
+                                   FrenchPercent(st.exact_win_rate) + " exact"},
+      {kStatisticsCaptions[4], FrenchDeviation(st.win_rate_deviation)},
+      {kStatisticsCaptions[5], FrenchEuros(st.observed_mean_gain, 2) + " observé, " +
+                                   FrenchEuros(st.exact_mean_gain, 2) + " exact"},
+      {kStatisticsCaptions[6], FrenchEuros(static_cast<double>(st.gain_sum), 0) + " pour " +
+                                   FrenchEuros(st.expected_gain_sum, 0) + " attendus (" +
+                                   FrenchDeviation(st.gain_sum_deviation) + ")"},
+  }};
+}
+
+std::string StatisticsNotice(bool combination_ready) {
+  return combination_ready
+             ? "Aucun tirage avec cette combinaison pour l'instant : lancez un tirage ou une "
+               "série de tirages pour comparer leurs résultats aux chances exactes du jeu."
+             : "Aucune combinaison en jeu : générez une combinaison, puis lancez des tirages "
+               "pour comparer leurs résultats aux chances exactes du jeu.";
+}
+
+}  // namespace sorbane
