@@ -1,8 +1,10 @@
 // Speed of a run of 100 000 draws in the real main window: microseconds per
 // draw, frames painted, and the longest time between two processings of
-// pending events. With no argument it measures on the offscreen platform and
-// then, when Xvfb is installed, on an X server of its own, on a display that
-// the server picks free; each without and then with the statistics window open.
+// pending events; with the statistics window open, its refreshes during the
+// run, their rate and their cost, painting included. With no argument it
+// measures on the offscreen platform and then, when Xvfb is installed, on an X
+// server of its own, on a display that the server picks free; each without and
+// then with the statistics window open.
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "saisir.h"
+#include "statistics_form.h"
 
 namespace {
 
@@ -58,22 +61,23 @@ class MeasuredForm1 : public TForm1 {
 };
 
 // Opens the statistics window from the main window's background menu.
-bool OpenStatistics(TForm1& form1) {
+TStatisticsForm* OpenStatistics(TForm1& form1) {
   const QPoint background(420, 305);
   QWidget* target = form1.childAt(background);
   if (!target)
-    return false;
+    return nullptr;
   QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(&form1, background),
                           form1.mapToGlobal(background));
   QApplication::sendEvent(target, &event);
   auto* menu = form1.findChild<QMenu*>(QStringLiteral("BackgroundMenu"));
   if (!menu || menu->actions().isEmpty())
-    return false;
+    return nullptr;
   menu->actions().first()->trigger();
   menu->hide();
   // The window is shown and painted before the run, as a player opens it first.
-  auto* window = form1.findChild<QWidget*>(QStringLiteral("StatisticsForm"));
-  return window && QTest::qWaitForWindowExposed(window) && (QTest::qWait(200), true);
+  auto* window = form1.findChild<TStatisticsForm*>(QStringLiteral("StatisticsForm"));
+  return window && QTest::qWaitForWindowExposed(window) && (QTest::qWait(200), true) ? window
+                                                                                     : nullptr;
 }
 
 int Measure(int argc, char** argv, bool statistics) {
@@ -95,16 +99,26 @@ int Measure(int argc, char** argv, bool statistics) {
   // One draw first, so that an open statistics window shows figures, as it
   // does for all but the first draw of a combination.
   c.Button1->click();
-  if (statistics && !OpenStatistics(form1)) {
+  TStatisticsForm* window = statistics ? OpenStatistics(form1) : nullptr;
+  if (statistics && !window) {
     std::fprintf(stderr, "the statistics window did not open\n");
     return 1;
   }
   QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
   form1.frames = 0;
+  const TStatisticsForm::Tally before = window ? window->Refreshes() : TStatisticsForm::Tally();
   QElapsedTimer total;
   total.start();
   QTest::mouseRelease(c.Button6, Qt::LeftButton, Qt::ShiftModifier);  // the run
   const double seconds = total.nsecsElapsed() / 1e9;
+  QString refreshed;
+  if (window) {
+    const int count = window->Refreshes().refreshes - before.refreshes;
+    const qint64 ns = window->Refreshes().nanoseconds - before.nanoseconds;
+    refreshed = QString::asprintf(
+        "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run", count,
+        count / seconds, count ? ns / 1e3 / count : 0.0, ns / 1e7 / seconds);
+  }
 
   std::vector<qint64> gaps = form1.gaps_ns;
   if (form1.State().DrawCount != kDraws + 1 || gaps.empty()) {
@@ -115,10 +129,10 @@ int Measure(int argc, char** argv, bool statistics) {
   std::sort(gaps.begin(), gaps.end());
   std::printf(
       "%-9s %-12s draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
-      "frames painted %d (%.0f/s); longest gap between two processings %.2f ms\n",
+      "frames painted %d (%.0f/s)%s; longest gap between two processings %.2f ms\n",
       qPrintable(QGuiApplication::platformName()), statistics ? "statistics" : "", kDraws, seconds,
       gaps[gaps.size() / 2] / 1e3, seconds * 1e6 / kDraws, gaps[gaps.size() * 99 / 100] / 1e3,
-      form1.frames, form1.frames / seconds, gaps.back() / 1e6);
+      form1.frames, form1.frames / seconds, qPrintable(refreshed), gaps.back() / 1e6);
   return 0;
 }
 

@@ -328,10 +328,10 @@ std::string TForm1::Prompt(const std::string& caption, const std::string& prompt
 
 void TForm1::ProcessMessages() {
   // Input is handled after every draw; the widgets, and so the painting,
-  // follow at the display's rate.
+  // follow at the display's rate, the statistics window's with them.
   if (frame_.Due()) {
     display_.Flush();
-    statistics_.RefreshInRun();
+    statistics_.Refresh();
   }
   QCoreApplication::processEvents();
 }

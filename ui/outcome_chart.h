@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace sorbane {
 // Bars of the draws observed and expected by number of good numbers, on a
 // logarithmic scale so that the rare top outcomes show beside the common ones.
 // Painted by hand; its accessible description gives the same figures as text.
+//
+// Everything but the bars is painted once into a pixmap at the screen's pixel
+// ratio and kept until the scale, the size or the look changes; new counts
+// repaint only the bars whose height changes by a device pixel.
 class OutcomeChart : public QWidget {
  public:
   explicit OutcomeChart(QWidget* parent = nullptr);
@@ -21,9 +26,24 @@ class OutcomeChart : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Places the plot for the current size, font and scale, and its bars.
+  void Arrange();
+  // Observed then expected bar of each number of good numbers, in device
+  // pixels' steps.
+  std::vector<QRectF> Bars() const;
+  bool Plotted() const;
+  void PaintBackground();
+
   std::vector<GoodNumbersCount> counts_;
+  int low_decade_ = 0, high_decade_ = 1;
+  int axis_width_ = 0;
+  QRect plot_;
+  std::vector<QRectF> bars_;
+  QPixmap background_;  // null until painted for the current scale, size and look
 };
 
 }  // namespace sorbane

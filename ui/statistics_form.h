@@ -5,12 +5,12 @@
 
 #include "outcome_counts.h"
 
-class QFormLayout;
 class QLabel;
 class QTableWidget;
 
 namespace sorbane {
 
+class FigureList;
 class Game;
 class OutcomeChart;
 struct DrawStatistics;
@@ -18,6 +18,10 @@ struct DrawStatistics;
 // The statistics window: the draws of the current combination since the
 // counters were last zeroed, against the exact odds of the game. It reads the
 // game when told to refresh and changes nothing in it.
+//
+// A refresh is cheap enough for every frame of a run: it touches only the
+// figures, cells and bars that changed, and the window is laid out again only
+// when something needs another size.
 class TStatisticsForm : public QWidget {
   Q_OBJECT
 
@@ -26,8 +30,13 @@ class TStatisticsForm : public QWidget {
 
   // Shows the game's current figures; does nothing when they have not changed.
   void Refresh();
-  // What the latest refresh cost, its painting included, in nanoseconds.
-  qint64 RefreshCost() const { return refresh_cost_ns_; }
+
+  // The refreshes that changed the window, and their time, painting included.
+  struct Tally {
+    int refreshes = 0;
+    qint64 nanoseconds = 0;
+  };
+  const Tally& Refreshes() const { return tally_; }
 
   QLabel* Notice() const { return notice_; }
   QLabel* Sentence() const { return sentence_; }
@@ -42,16 +51,16 @@ class TStatisticsForm : public QWidget {
 
  private:
   void ShowNotice(const QString& text);
-  void ShowFigures();
+  void ShowFigures(const DrawStatistics& st);
   void FillTable(const DrawStatistics& st);
+  void OrderFocus();
 
   const Game& game_;
   std::optional<OutcomeCounts> shown_counts_;
   std::optional<bool> shown_ready_;
-  qint64 refresh_cost_ns_ = 0;
+  Tally tally_;
   QLabel* notice_;
-  QWidget* figures_;
-  QFormLayout* figures_layout_;
+  FigureList* figures_;
   QLabel* sentence_;
   OutcomeChart* chart_;
   QTableWidget* table_;

@@ -67,16 +67,6 @@ void StatisticsMenu::Refresh() {
   if (!window_ || !window_->isVisible())
     return;
   window_->Refresh();
-  since_refresh_.start();
-}
-
-void StatisticsMenu::RefreshInRun() {
-  // At most a fortieth of the run's time goes to the window.
-  constexpr qint64 kShare = 40;
-  if (window_ && since_refresh_.isValid() &&
-      since_refresh_.nsecsElapsed() < kShare * window_->RefreshCost())
-    return;
-  Refresh();
 }
 
 }  // namespace sorbane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include "statistics_form.h"
@@ -29,12 +28,9 @@ class StatisticsMenu {
   // Opens the statistics window, or raises it when open.
   void ShowStatistics();
 
-  // Brings the open statistics window up to date with the game.
+  // Brings the open statistics window up to date with the game: at the end
+  // of each event, and at each frame of a run, as the main window.
   void Refresh();
-  // The same during a run, once a frame of the display: a window that is slow
-  // to refresh and paint waits longer, so that it takes a small share of the
-  // run's time whatever the display.
-  void RefreshInRun();
 
   QMenu* Menu() const { return menu_; }
   TStatisticsForm* Window() const { return window_; }
@@ -44,7 +40,6 @@ class StatisticsMenu {
   QWidget* form_;
   QMenu* menu_;
   QPointer<TStatisticsForm> window_;
-  QElapsedTimer since_refresh_;
 };
 
 }  // namespace sorbane

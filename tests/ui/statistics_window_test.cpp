@@ -3,9 +3,14 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <map>
+#include <set>
 
 #include "draw_statistics.h"
+#include "figure_list.h"
 #include "outcome_chart.h"
 #include "statistics_form.h"
 #include "statistics_text.h"
@@ -16,6 +21,74 @@ namespace {
 
 // A point of the main window's client area over no control.
 const QPoint kBackground(420, 305);
+
+// The texts that watched labels and text fields had each time they painted.
+class PaintedTexts : public QObject {
+ public:
+  explicit PaintedTexts(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* widget : widgets) {
+      widget->installEventFilter(this);
+      texts[widget];
+    }
+  }
+  std::map<QObject*, QStringList> texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      texts[watched] << watched->property("text").toString();
+    return false;
+  }
+};
+
+// Wins and draws in "12/345" or "12 sur 345", digits grouped or not.
+std::set<std::pair<qlonglong, qlonglong>> WinsAndDraws(const QStringList& texts,
+                                                       const QString& separator) {
+  static const QRegularExpression non_digits(QStringLiteral("\\D"));
+  std::set<std::pair<qlonglong, qlonglong>> shown;
+  for (const QString& text : texts) {
+    QStringList parts = text.split(separator);
+    if (parts.size() == 2)
+      shown.insert(
+          {parts[0].remove(non_digits).toLongLong(), parts[1].remove(non_digits).toLongLong()});
+  }
+  return shown;
+}
+
+// Counts the layout requests that reach the widgets of a window that lay out
+// their children with a layout.
+class LayoutRequests : public QObject {
+ public:
+  explicit LayoutRequests(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_ &&
+        static_cast<QWidget*>(watched)->layout())
+      ++count;
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+// What the window shows on screen: its backing store, painted piece by piece.
+QImage OnScreen(QWidget* widget) {
+  const QPixmap window = widget->screen()->grabWindow(widget->window()->winId());
+  const qreal ratio = widget->devicePixelRatioF();
+  const QRect rect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+  return window.copy(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same widget painted afresh, in one piece.
+QImage Afresh(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 class StatisticsWindowTest : public UiTest {
  protected:
@@ -150,18 +223,115 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
       QStringLiteral("0 bon numéro : %1 observés").arg(CountText(st.good_numbers[0].observed))));
 }
 
-TEST_F(StatisticsWindowTest, FollowsARunAtTheDisplaysRateNotAtEachDraw) {
+// During a run the window follows the main window frame by frame: each
+// frame that shows a count of draws shows the same count in the window, and
+// the window is refreshed no more often than the main window paints.
+TEST_F(StatisticsWindowTest, PaintsEveryFrameThatTheMainWindowPaintsDuringARun) {
   BlockAlerts();
   RandomCombination();
   OpenStatistics();
-  QSet<QString> shown;
-  form().after_each_draw = [&] { shown.insert(FigureText("Tirages gagnants :")); };
+  c().Button1->click();
+  QLabel* wins = Window()->Figure(QStringLiteral("Tirages gagnants :"));
+  ASSERT_NE(wins, nullptr);
+  PaintedTexts painted({c().Edit5, wins});
+  const auto shown = [&](QWidget* widget, const char* separator) {
+    return WinsAndDraws(painted.texts[widget], QString::fromUtf8(separator));
+  };
+  const auto both_painted = [&](qlonglong draws) {
+    const auto last = [&](QWidget* widget, const char* separator) {
+      return WinsAndDraws(painted.texts[widget].mid(painted.texts[widget].size() - 1),
+                          QString::fromUtf8(separator));
+    };
+    const std::pair<qlonglong, qlonglong> now{state().WinCount, draws};
+    return last(c().Edit5, "/") == std::set{now} && last(wins, "sur") == std::set{now};
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return both_painted(1); }));
+
+  const int refreshes_before = Window()->Refreshes().refreshes;
+  // 100 000 draws: a run long enough for several frames on any machine.
+  QTest::mousePress(c().Button6, Qt::LeftButton, Qt::ShiftModifier);
+  QTest::mouseRelease(c().Button6, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(state().DrawCount, 100001);
+  const int refreshes = Window()->Refreshes().refreshes - refreshes_before;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return both_painted(100001); }));
+
+  const auto frames = shown(c().Edit5, "/");
+  EXPECT_EQ(shown(wins, "sur"), frames);
+  EXPECT_GE(frames.size(), 4u) << "before, at least two frames of the run, after";
+  EXPECT_LE(static_cast<std::size_t>(refreshes), frames.size());
+
+  // What was painted bar by bar and figure by figure is what a full painting shows.
+  EXPECT_EQ(OnScreen(Window()->Chart()), Afresh(Window()->Chart()));
+  EXPECT_EQ(OnScreen(Window()), Afresh(Window()));
+}
+
+// A refresh changes texts, cells and bars in place: while every figure keeps
+// its number of lines, nothing in the window is laid out again.
+TEST_F(StatisticsWindowTest, ARefreshLaysNothingOutAgain) {
+  BlockAlerts();
+  RandomCombination();
+  OpenStatistics();
+  Window()->resize(1500, Window()->height());  // every figure on one line
+  c().Button6->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const LayoutRequests requests(Window());
   QTest::mousePress(c().Button6, Qt::LeftButton, Qt::ControlModifier);
   QTest::mouseRelease(c().Button6, Qt::LeftButton, Qt::ControlModifier);  // 10 000 draws
-  form().after_each_draw = nullptr;
-  ASSERT_EQ(state().DrawCount, 10000);
-  EXPECT_GE(shown.size(), 2);
-  EXPECT_LT(shown.size(), 1000);
+  QCoreApplication::sendPostedEvents();
+  ASSERT_EQ(state().DrawCount, 11000);
+  EXPECT_EQ(requests.count, 0);
+}
+
+// A value that needs more lines, or fewer, moves the rows below it and the
+// widgets under the list; each value keeps the height its text needs.
+TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* list = new FigureList(&window);
+  auto* below = new QLabel(QStringLiteral("dessous"), &window);
+  layout->addWidget(list);
+  layout->addWidget(below);
+  layout->addStretch();
+  window.resize(420, 400);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const QString long_text = QStringLiteral("un texte assez long pour tenir sur plusieurs lignes ");
+  const auto rows = [](const QString& second) {
+    return std::vector<FigureRow>{{QStringLiteral("Premier :"), QStringLiteral("court"), true},
+                                  {QStringLiteral("Deuxième :"), second},
+                                  {QStringLiteral("Troisième :"), QStringLiteral("court aussi")}};
+  };
+  const struct {
+    const char* name;
+    QString second;
+    int width;
+  } steps[] = {
+      {"short", QStringLiteral("court"), 420},
+      {"grows to several lines", long_text.repeated(3), 420},
+      {"narrower window", long_text.repeated(3), 300},
+      {"shrinks to one line", QStringLiteral("court"), 300},
+  };
+  int one_line = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    window.resize(step.width, 400);
+    list->SetRows(rows(step.second));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::vector<QLabel*> values = list->Values();
+    ASSERT_EQ(values.size(), 3u);
+    for (QLabel* value : values) {
+      EXPECT_EQ(value->height(), value->heightForWidth(value->width()));
+      EXPECT_LE(value->geometry().right(), list->width());
+    }
+    EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
+    EXPECT_GT(values[2]->y(), values[1]->geometry().bottom());
+    EXPECT_LE(values[2]->geometry().bottom(), list->height());
+    EXPECT_GT(below->y(), list->geometry().bottom());
+    if (one_line == 0)
+      one_line = values[1]->height();
+    EXPECT_EQ(values[1]->height() > one_line, step.second != QStringLiteral("court"));
+  }
 }
 
 }  // namespace

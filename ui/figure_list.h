@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "statistics_content.h"
+
+class QLabel;
+
+namespace sorbane {
+
+// Rows of a caption and a value, laid out by hand: a value that changes is
+// measured and repainted in place, and the window around is laid out again
+// only when a row needs another height or rows come or go: the list has no
+// layout, so that setting a value's text asks none for room. Values
+// are selectable and take the focus, for a screen reader; such a label lays
+// its text out in a document, which measuring it right after a change does
+// once, before the window paints, so that the painting finds it ready.
+class FigureList : public QWidget {
+ public:
+  explicit FigureList(QWidget* parent);
+
+  // Shows these rows; what has not changed is left alone. True when the rows
+  // were made anew (their captions changed), which puts their values last in
+  // the focus chain.
+  bool SetRows(const std::vector<FigureRow>& rows);
+
+  // The value on the row with this caption; null for none.
+  QLabel* Value(const QString& caption) const;
+  std::vector<QLabel*> Values() const;
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct Row {
+    QLabel* caption;
+    QLabel* value;
+    int height = 0;  // at value_width_
+  };
+
+  void MakeRows(const std::vector<FigureRow>& rows);
+  int CaptionWidth() const;
+  int ValueWidth(int width) const;
+  int RowHeight(const Row& row, int value_width) const;
+  // Measures every row at the current width and places them.
+  void Arrange();
+  void Place();
+
+  std::vector<Row> rows_;
+  int value_width_ = -1;
+};
+
+}  // namespace sorbane
