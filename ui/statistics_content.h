@@ -9,8 +9,8 @@
 
 namespace sorbane {
 
-// What the statistics window says, built apart from its widgets so that any
-// front-end shows the same texts.
+// The statistics window's texts (statistics_texts.h) as the Qt widgets take
+// them.
 
 // One row of figures: a caption and its value; a stressed row stands out.
 struct FigureRow {
@@ -22,14 +22,9 @@ struct FigureRow {
 // One line of the outcome table, a text per column.
 using OutcomeRow = std::array<QString, 6>;
 
-// What the window says while there is nothing to compare; empty once a draw
-// of the combination is counted.
+// Empty once a draw of the combination is counted.
 QString MissingDrawsNotice(bool combination_ready, std::int64_t draws);
-
-// The figures of the counted draws, in their order.
 std::vector<FigureRow> FigureRows(const DrawStatistics& st);
-
-// The outcome table's column titles and its lines.
 std::array<QString, 6> OutcomeColumns();
 std::vector<OutcomeRow> OutcomeRows(const DrawStatistics& st);
 

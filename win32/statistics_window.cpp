@@ -7,7 +7,6 @@
 #include "application.h"
 #include "dpi.h"
 #include "draw_statistics.h"
-#include "gain_table.h"
 #include "game.h"
 #include "statistics_texts.h"
 #include "wide_text.h"
@@ -18,9 +17,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TStatisticsForm";
 constexpr UINT kShowCommand = 1;
-constexpr int kFigureRows = 7;
-const char* const kColumns[] = {"Bons numéros",     "Bleus", "Bonus", "Tirages observés",
-                                "Tirages attendus", "Gain"};
+constexpr int kFigureRows = static_cast<int>(kStatisticsFigureCount);
 
 void SetText(HWND control, const std::string& text) {
   const std::wstring wide = Wide(text);
@@ -91,7 +88,7 @@ void StatisticsWindow::Create() {
   GetWindowRect(owner_, &owner);
   window_ =
       CreateWindowExW(0, kClassName, L"Statistiques – Sorbane", WS_OVERLAPPEDWINDOW, owner.right,
-                      owner.top, Scale(620), Scale(460), owner_, nullptr, instance, this);
+                      owner.top, Scale(620), Scale(500), owner_, nullptr, instance, this);
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
@@ -107,10 +104,9 @@ void StatisticsWindow::Create() {
   };
   notice_ = make_static(L"", SS_LEFT);
   for (int row = 0; row < kFigureRows; ++row) {
-    captions_[row] = make_static(Wide(kStatisticsCaptions[row]).c_str(), SS_RIGHT);
+    captions_[row] = make_static(L"", SS_RIGHT);
     values_[row] = make_static(L"", SS_LEFT);
   }
-  SendMessageW(values_[0], WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
   sentence_ = make_static(L"", SS_LEFT);
   SendMessageW(sentence_, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
 
@@ -119,8 +115,8 @@ void StatisticsWindow::Create() {
                            window_, nullptr, instance, nullptr);
   SendMessageW(table_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   ListView_SetExtendedListViewStyle(table_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  for (int column = 0; column < 6; ++column) {
-    std::wstring title = Wide(kColumns[column]);
+  for (int column = 0; column < static_cast<int>(kOutcomeColumnCount); ++column) {
+    std::wstring title = Wide(kOutcomeColumns[static_cast<std::size_t>(column)]);
     LVCOLUMNW info{};
     info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     info.fmt = column < 3 ? LVCFMT_CENTER : LVCFMT_RIGHT;
@@ -143,7 +139,7 @@ void StatisticsWindow::LayOut() {
   SetWindowPos(notice_, nullptr, margin, margin, width, 4 * line, SWP_NOZORDER);
   int top = margin;
   for (int row = 0; row < kFigureRows; ++row) {
-    const int height = row == 0 ? 2 * line : line;
+    const int height = stressed_[static_cast<std::size_t>(row)] ? 2 * line : line;
     SetWindowPos(captions_[row], nullptr, margin, top, caption_width, height, SWP_NOZORDER);
     SetWindowPos(values_[row], nullptr, margin + caption_width + Scale(8), top,
                  width - caption_width - Scale(8), height, SWP_NOZORDER);
@@ -172,36 +168,40 @@ void StatisticsWindow::Refresh() {
   ShowWindow(table_, figures ? SW_SHOWNA : SW_HIDE);
   if (!figures) {
     ShowWindow(sentence_, SW_HIDE);
-    SetText(notice_, StatisticsNotice(ready));
+    SetText(notice_, StatisticsNotice(ready, counts.Draws()));
     return;
   }
   const DrawStatistics st = ComputeStatistics(counts);
-  const auto values = StatisticsFigures(st);
-  for (int row = 0; row < kFigureRows; ++row)
-    SetText(values_[row], values[row].value);
+  const auto rows = StatisticsFigures(st);
+  bool relayout = false;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    SetText(captions_[row], rows[row].caption);
+    SetText(values_[row], rows[row].value);
+    if (stressed_[row] != rows[row].stressed) {
+      stressed_[row] = rows[row].stressed;
+      SendMessageW(values_[row], WM_SETFONT,
+                   reinterpret_cast<WPARAM>(rows[row].stressed ? bold_ : font_), TRUE);
+      relayout = true;
+    }
+  }
+  if (relayout)
+    LayOut();
   const std::string sentence = UnusualWinRateSentence(st);
   SetText(sentence_, sentence);
   ShowWindow(sentence_, sentence.empty() ? SW_HIDE : SW_SHOWNA);
 
-  const int rows = static_cast<int>(st.lines.size());
-  while (ListView_GetItemCount(table_) > rows)
+  const std::vector<OutcomeTexts> lines = OutcomeLineTexts(st);
+  const int count = static_cast<int>(lines.size());
+  while (ListView_GetItemCount(table_) > count)
     ListView_DeleteItem(table_, ListView_GetItemCount(table_) - 1);
-  while (ListView_GetItemCount(table_) < rows) {
+  while (ListView_GetItemCount(table_) < count) {
     LVITEMW item{};
     item.iItem = ListView_GetItemCount(table_);
     ListView_InsertItem(table_, &item);
   }
-  const std::string none = "–";
-  for (int row = 0; row < rows; ++row) {
-    const OutcomeLine& l = st.lines[static_cast<std::size_t>(row)];
-    const bool wins = l.blue >= 0;
-    SetCell(table_, row, 0, std::to_string(l.good));
-    SetCell(table_, row, 1, wins ? std::to_string(l.blue) : none);
-    SetCell(table_, row, 2, wins ? std::to_string(l.bonus) : none);
-    SetCell(table_, row, 3, FrenchCount(l.observed));
-    SetCell(table_, row, 4, FrenchExpected(l.expected));
-    SetCell(table_, row, 5, wins ? GainText(l.gain) + "\u00A0€" : none);
-  }
+  for (int row = 0; row < count; ++row)
+    for (std::size_t column = 0; column < kOutcomeColumnCount; ++column)
+      SetCell(table_, row, static_cast<int>(column), lines[static_cast<std::size_t>(row)][column]);
 }
 
 LRESULT CALLBACK StatisticsWindow::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {

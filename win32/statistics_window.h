@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "outcome_counts.h"
+#include "statistics_texts.h"
 
 namespace sorbane {
 
@@ -43,8 +44,10 @@ class StatisticsWindow {
   HWND owner_;
   HWND window_ = nullptr;
   HWND notice_ = nullptr;
-  std::array<HWND, 7> captions_{};
-  std::array<HWND, 7> values_{};
+  std::array<HWND, kStatisticsFigureCount> captions_{};
+  std::array<HWND, kStatisticsFigureCount> values_{};
+  // Stressed rows are in bold, two lines high.
+  std::array<bool, kStatisticsFigureCount> stressed_{};
   HWND sentence_ = nullptr;
   HWND table_ = nullptr;
   HFONT font_ = nullptr;

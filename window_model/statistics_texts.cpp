@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gain_table.h"
+
 namespace sorbane {
 
 namespace {
@@ -62,30 +64,47 @@ std::string FrenchDeviation(double deviation) {
          (std::abs(shown) >= 2 ? " écarts-types" : " écart-type");
 }
 
-std::array<StatisticsFigure, 7> StatisticsFigures(const DrawStatistics& st) {
-  return {{
-      {kStatisticsCaptions[0], LuckSentence(st)},
-      {kStatisticsCaptions[1], std::to_string(st.size) + " numéros joués, " +
-                                   FrenchCount(st.draws) + " tirage" + (st.draws > 1 ? "s" : "") +
-                                   " depuis la dernière remise à zéro des compteurs"},
-      {kStatisticsCaptions[2], FrenchCount(st.wins) + " sur " + FrenchCount(st.draws)},
-      {kStatisticsCaptions[3], FrenchPercent(st.observed_win_rate) + " observé, " +
-                                   FrenchPercent(st.exact_win_rate) + " exact"},
-      {kStatisticsCaptions[4], FrenchDeviation(st.win_rate_deviation)},
-      {kStatisticsCaptions[5], FrenchEuros(st.observed_mean_gain, 2) + " observé, " +
-                                   FrenchEuros(st.exact_mean_gain, 2) + " exact"},
-      {kStatisticsCaptions[6], FrenchEuros(static_cast<double>(st.gain_sum), 0) + " pour " +
-                                   FrenchEuros(st.expected_gain_sum, 0) + " attendus (" +
-                                   FrenchDeviation(st.gain_sum_deviation) + ")"},
-  }};
-}
-
-std::string StatisticsNotice(bool combination_ready) {
+std::string StatisticsNotice(bool combination_ready, std::int64_t draws) {
+  if (draws > 0)
+    return {};
   return combination_ready
              ? "Aucun tirage avec cette combinaison pour l'instant : lancez un tirage ou une "
                "série de tirages pour comparer leurs résultats aux chances exactes du jeu."
              : "Aucune combinaison en jeu : générez une combinaison, puis lancez des tirages "
                "pour comparer leurs résultats aux chances exactes du jeu.";
+}
+
+std::array<StatisticsFigure, kStatisticsFigureCount> StatisticsFigures(const DrawStatistics& st) {
+  return {{
+      {"Bilan :", LuckSentence(st), true},
+      {"Gros gains :", LargeWinSentence(st), true},
+      {"Combinaison :", std::to_string(st.size) + " numéros joués, " + FrenchCount(st.draws) +
+                            " tirage" + (st.draws > 1 ? "s" : "") +
+                            " depuis la dernière remise à zéro des compteurs"},
+      {"Tirages gagnants :", FrenchCount(st.wins) + " sur " + FrenchCount(st.draws)},
+      {"Taux de gain :", FrenchPercent(st.observed_win_rate) + " observé, " +
+                             FrenchPercent(st.exact_win_rate) + " exact"},
+      {"Écart du taux :", FrenchDeviation(st.win_rate_deviation)},
+      {"Gain moyen par tirage :", FrenchEuros(st.observed_mean_gain, 2) + " observé, " +
+                                      FrenchEuros(st.exact_mean_gain, 2) + " exact"},
+      {"Cumul des gains :", FrenchEuros(static_cast<double>(st.gain_sum), 0) + " pour " +
+                                FrenchEuros(st.expected_gain_sum, 0) + " attendus (" +
+                                FrenchDeviation(st.gain_sum_deviation) + ")"},
+  }};
+}
+
+std::vector<OutcomeTexts> OutcomeLineTexts(const DrawStatistics& st) {
+  const std::string none = "–";
+  std::vector<OutcomeTexts> lines;
+  lines.reserve(st.lines.size());
+  for (const OutcomeLine& line : st.lines) {
+    const bool wins = line.blue >= 0;
+    lines.push_back({std::to_string(line.good), wins ? std::to_string(line.blue) : none,
+                     wins ? std::to_string(line.bonus) : none, FrenchCount(line.observed),
+                     FrenchExpected(line.expected),
+                     wins ? GainText(line.gain) + kNoBreakSpace + "€" : none});
+  }
+  return lines;
 }
 
 }  // namespace sorbane

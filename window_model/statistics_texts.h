@@ -3,14 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "draw_statistics.h"
 
 namespace sorbane {
 
-// French texts of the statistics window's figures, UTF-8: digits grouped by
-// three with a narrow no-break space, decimal comma, a no-break space before
-// "%" and "€".
+// What the statistics window says, UTF-8, for every front-end: digits grouped
+// by three with a narrow no-break space, decimal comma, a no-break space
+// before "%" and "€".
 
 std::string FrenchCount(std::int64_t count);
 // An expected count: whole from 100 up, else with the decimals that show it.
@@ -20,20 +21,27 @@ std::string FrenchEuros(double euros, int decimals);
 // A signed distance in standard deviations: "+0,8 écart-type", "−4,3 écarts-types".
 std::string FrenchDeviation(double deviation);
 
-// The captions of the rows of figures, in their order.
-inline constexpr std::array<const char*, 7> kStatisticsCaptions = {
-    "Bilan :",         "Combinaison :",           "Tirages gagnants :", "Taux de gain :",
-    "Écart du taux :", "Gain moyen par tirage :", "Cumul des gains :"};
+// What the window says while there is nothing to compare; empty once a draw
+// of the combination is counted.
+std::string StatisticsNotice(bool combination_ready, std::int64_t draws);
 
-// The rows of figures of the statistics window: caption and value, for
-// statistics of at least one draw.
+// One row of figures: a caption and its value; a stressed row stands out.
 struct StatisticsFigure {
   const char* caption;
   std::string value;
+  bool stressed = false;
 };
-std::array<StatisticsFigure, 7> StatisticsFigures(const DrawStatistics& statistics);
+inline constexpr std::size_t kStatisticsFigureCount = 8;
+// The figures of statistics of at least one draw, in their order.
+std::array<StatisticsFigure, kStatisticsFigureCount> StatisticsFigures(
+    const DrawStatistics& statistics);
 
-// What the window says instead of figures when there is nothing to compare.
-std::string StatisticsNotice(bool combination_ready);
+// The outcome table: its column titles, and a text per column for each of
+// its lines.
+inline constexpr std::size_t kOutcomeColumnCount = 6;
+using OutcomeTexts = std::array<std::string, kOutcomeColumnCount>;
+inline constexpr std::array<const char*, kOutcomeColumnCount> kOutcomeColumns = {
+    "Bons numéros", "Bleus", "Bonus", "Tirages observés", "Tirages attendus", "Gain"};
+std::vector<OutcomeTexts> OutcomeLineTexts(const DrawStatistics& statistics);
 
 }  // namespace sorbane
