@@ -14,13 +14,45 @@ namespace {
 const std::string kNarrowNoBreakSpace = "\u202F";
 const std::string kNoBreakSpace = "\u00A0";
 
+// Adds one unit in the last place to a string of digits with a decimal point.
+void RoundUp(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it == '.')
+      continue;
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// The magnitude with so many decimals; a value exactly halfway rounds away
+// from zero, as the French locale of the Qt front-end does, where printf would
+// round it to even.
+std::string Digits(double magnitude, int decimals) {
+  // Halfway at these decimals means magnitude × 2^(decimals + 1) is odd.
+  const double halves = std::ldexp(magnitude, decimals + 1);
+  const bool halfway = halves < 0x1p53 && std::fmod(halves, 2.0) == 1.0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + (halfway ? 1 : 0), magnitude);
+  std::string digits = buffer;
+  if (halfway) {
+    // Exact with one more decimal, which is a 5.
+    digits.pop_back();
+    if (digits.back() == '.')
+      digits.pop_back();
+    RoundUp(digits);
+  }
+  return digits;
+}
+
 // Fixed-point text with a decimal comma and the whole part grouped by three.
 std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::abs(value));
-  std::string digits = buffer;
+  const std::string digits = Digits(std::abs(value), decimals);
   const std::size_t point = digits.find('.');
-  std::string whole = digits.substr(0, point);
+  const std::string whole = digits.substr(0, point);
   std::string out;
   for (std::size_t i = 0; i < whole.size(); ++i) {
     if (i > 0 && (whole.size() - i) % 3 == 0)

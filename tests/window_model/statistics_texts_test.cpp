@@ -11,7 +11,7 @@ namespace sorbane {
 namespace {
 
 // Grouping by three with a narrow no-break space, decimal comma, no-break
-// space before the units.
+// space before the units, rounding as the Qt window always showed.
 TEST(StatisticsTexts, FrenchNumbers) {
   const std::string g = "\u202F";
   const std::pair<std::string, std::string> cases[] = {
@@ -26,6 +26,12 @@ TEST(StatisticsTexts, FrenchNumbers) {
       {FrenchPercent(0.3275), "32,75\u00A0%"},
       {FrenchEuros(-1234.5, 2), "-1" + g + "234,50\u00A0€"},
       {FrenchEuros(-0.001, 2), "0,00\u00A0€"},
+      // Exactly halfway rounds away from zero; 9.995 is stored just below.
+      {FrenchEuros(0.125, 2), "0,13\u00A0€"},
+      {FrenchEuros(2.5, 0), "3\u00A0€"},
+      {FrenchEuros(999.5, 0), "1" + g + "000\u00A0€"},
+      {FrenchExpected(41.25), "41,3"},
+      {FrenchEuros(9.995, 2), "9,99\u00A0€"},
       {FrenchDeviation(0.04), "0,0 écart-type"},
       {FrenchDeviation(1.96), "+2,0 écarts-types"},
       {FrenchDeviation(-4.26), "\u22124,3 écarts-types"},
