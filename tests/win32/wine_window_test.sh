@@ -99,7 +99,7 @@ combination=$(probe text Edit3)
 
 # The statistics window from the background menu (a right click between the
 # controls, at 240,160 of the client area), with the counters of the main
-# window; Esc closes it.
+# window and the large-wins row; Esc closes it.
 read -r x y < <(probe origin)
 xdotool mousemove $((x + 240)) $((y + 160)) click 3
 wait_for "the background menu" shown '#32768'
@@ -109,6 +109,7 @@ wait_for "the statistics window" shown TStatisticsForm
 wins=$(probe text Edit5)
 statistics_match() { probe texts TStatisticsForm | grep -qxF "${wins%/*} sur 101"; }
 wait_for "the statistics of 101 draws" statistics_match
+probe texts TStatisticsForm | grep -qxF "Gros gains :" || fail "no large-wins row"
 key Escape
 wait_for "the statistics window to close" gone TStatisticsForm
 
