@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <cmath>
 
+#include "qt_text.h"
+#include "statistics_texts.h"
+
 namespace sorbane {
 
 namespace {
@@ -12,37 +15,26 @@ const QLocale& French() {
   return locale;
 }
 
-const QChar kNoBreakSpace(0x00A0);
-
 }  // namespace
 
 QString CountText(std::int64_t count) {
-  return French().toString(static_cast<qlonglong>(count));
+  return FromGame(FrenchCount(count));
 }
 
 QString ExpectedText(double expected) {
-  if (expected >= 100)
-    return French().toString(std::llround(expected));
-  if (expected >= 1 || expected == 0)
-    return French().toString(expected, 'f', 1);
-  // Two significant digits, without an exponent.
-  const int decimals = std::min(9, 1 - static_cast<int>(std::floor(std::log10(expected))));
-  return French().toString(expected, 'f', decimals);
+  return FromGame(FrenchExpected(expected));
 }
 
 QString PercentText(double rate) {
-  return French().toString(rate * 100, 'f', 2) + kNoBreakSpace + QLatin1Char('%');
+  return FromGame(FrenchPercent(rate));
 }
 
 QString EurosText(double euros, int decimals) {
-  return French().toString(euros, 'f', decimals) + kNoBreakSpace + QChar(0x20AC);
+  return FromGame(FrenchEuros(euros, decimals));
 }
 
 QString DeviationText(double deviation) {
-  const double shown = std::round(deviation * 10) / 10;
-  const QString sign = shown > 0 ? QStringLiteral("+") : shown < 0 ? QString(QChar(0x2212)) : "";
-  return sign + French().toString(std::abs(shown), 'f', 1) +
-         (std::abs(shown) >= 2 ? QStringLiteral(" écarts-types") : QStringLiteral(" écart-type"));
+  return FromGame(FrenchDeviation(deviation));
 }
 
 QString DecadeText(int d) {
