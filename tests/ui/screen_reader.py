@@ -36,11 +36,16 @@ def pump():
 
 
 def wait_for(what, found):
-    """Polls found() until it gives something, and gives that back."""
+    """Polls found() until it gives something, and gives that back. An object
+    that goes away while found() reads it (the window settles as it starts)
+    counts as nothing found yet."""
     deadline = time.monotonic() + TIMEOUT_S
     while time.monotonic() < deadline:
         pump()
-        result = found()
+        try:
+            result = found()
+        except GLib.Error:
+            result = None
         if result:
             return result
         time.sleep(0.05)
@@ -149,7 +154,7 @@ CONTROL_ROLES = {ROLE.PUSH_BUTTON, ROLE.TEXT, ROLE.CHECK_BOX, ROLE.IMAGE, ROLE.C
 
 def check_tree():
     app, frame = main_window()
-    nodes = list(descendants(frame))
+    nodes = wait_for("whole tree", lambda: list(descendants(frame)))
     for role, name, label, description in CONTROLS:
         matches = [n for n in nodes if n.get_role() == role and n.get_name() == name]
         if len(matches) != 1:
