@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -12,6 +13,7 @@
 #include "draw_statistics.h"
 #include "figure_list.h"
 #include "outcome_chart.h"
+#include "plain_cell_delegate.h"
 #include "statistics_form.h"
 #include "statistics_text.h"
 #include "ui_fixture.h"
@@ -331,6 +333,36 @@ TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
     if (one_line == 0)
       one_line = values[1]->height();
     EXPECT_EQ(values[1]->height() > one_line, step.second != QStringLiteral("court"));
+  }
+}
+
+// The table's cells are painted by hand during a run, as the style's
+// delegate paints them; the figures, plain labels until one takes the focus,
+// are reached by Tab and their text can then be selected by keyboard.
+TEST_F(StatisticsWindowTest, CellsLookAsTheStylePaintsThemAndFiguresAreSelectable) {
+  BlockAlerts();
+  RandomCombination();
+  OpenStatistics();
+  c().Button6->click();
+  QTableWidget* table = Window()->Table();
+  table->clearSelection();
+  table->setCurrentIndex({});
+  QCoreApplication::sendPostedEvents();
+  const QImage by_hand = Afresh(table->viewport());
+  QStyledItemDelegate style_delegate;
+  table->setItemDelegate(&style_delegate);
+  EXPECT_EQ(by_hand, Afresh(table->viewport()));
+  table->setItemDelegate(new PlainCellDelegate(table));
+
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  for (QLabel* figure : Window()->Figures()) {
+    SCOPED_TRACE(qPrintable(figure->text()));
+    figure->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return figure->hasFocus(); }));
+    QTest::keyClick(figure, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(figure, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(figure->selectedText(), figure->text());
   }
 }
 

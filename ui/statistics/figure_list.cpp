@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "figure_value.h"
+
 namespace sorbane {
 
 namespace {
@@ -76,12 +78,7 @@ void FigureList::MakeRows(const std::vector<FigureRow>& rows) {
   }
   rows_.clear();
   for (const FigureRow& figure : rows) {
-    auto* value = new QLabel(this);
-    value->setTextFormat(Qt::PlainText);
-    value->setWordWrap(true);
-    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    value->setFocusPolicy(Qt::StrongFocus);  // a screen reader reaches each figure by Tab
+    auto* value = new FigureValue(this);
     if (figure.stressed) {
       QFont bold = value->font();
       bold.setBold(true);

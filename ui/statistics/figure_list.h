@@ -12,10 +12,8 @@ namespace sorbane {
 // Rows of a caption and a value, laid out by hand: a value that changes is
 // measured and repainted in place, and the window around is laid out again
 // only when a row needs another height or rows come or go: the list has no
-// layout, so that setting a value's text asks none for room. Values
-// are selectable and take the focus, for a screen reader; such a label lays
-// its text out in a document, which measuring it right after a change does
-// once, before the window paints, so that the painting finds it ready.
+// layout, so that setting a value's text asks none for room. Values take
+// the focus, for a screen reader, and are selectable while they have it.
 class FigureList : public QWidget {
  public:
   explicit FigureList(QWidget* parent);

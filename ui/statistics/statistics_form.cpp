@@ -11,6 +11,7 @@
 #include "figure_list.h"
 #include "game.h"
 #include "outcome_chart.h"
+#include "plain_cell_delegate.h"
 #include "qt_text.h"
 #include "statistics_content.h"
 
@@ -75,6 +76,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setItemDelegate(new PlainCellDelegate(table_));
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setMinimumHeight(160);
   layout->addWidget(table_, 2);
@@ -85,6 +87,10 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
 
 QLabel* TStatisticsForm::Figure(const QString& caption) const {
   return figures_->Value(caption);
+}
+
+std::vector<QLabel*> TStatisticsForm::Figures() const {
+  return figures_->Values();
 }
 
 void TStatisticsForm::Refresh() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "outcome_counts.h"
 
@@ -44,6 +45,7 @@ class TStatisticsForm : public QWidget {
   OutcomeChart* Chart() const { return chart_; }
   // The value shown on the row of the figures with this caption; null for none.
   QLabel* Figure(const QString& caption) const;
+  std::vector<QLabel*> Figures() const;
 
  protected:
   bool event(QEvent* event) override;

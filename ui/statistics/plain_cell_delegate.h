@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace sorbane {
+
+// Paints a cell of one line of text, neither selected nor focused, as the
+// style would but without laying its text out in a document each time: a
+// run repaints the cells whose counts change at every frame. Any other cell
+// goes to the style.
+class PlainCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+};
+
+}  // namespace sorbane
