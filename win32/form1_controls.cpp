@@ -22,9 +22,9 @@ struct ControlClass {
   DWORD ex_style;
 };
 
-ControlClass ClassOf(const ControlSpec& spec) {
-  const DWORD tab = spec.tab_order != kNoTabStop ? WS_TABSTOP | WS_GROUP : 0;
-  switch (spec.kind) {
+ControlClass ClassOf(const ControlSpec& entry) {
+  const DWORD tab = entry.tab_order != kNoTabStop ? WS_TABSTOP | WS_GROUP : 0;
+  switch (entry.kind) {
     case ControlKind::kLabel:
       return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     case ControlKind::kPicture:
@@ -32,7 +32,7 @@ ControlClass ClassOf(const ControlSpec& spec) {
     case ControlKind::kButton:
       return {
           L"BUTTON",
-          tab | (std::string_view(spec.name) == kDefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+          tab | (std::string_view(entry.name) == kDefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
           0};
     case ControlKind::kEdit:
       return {L"EDIT", tab | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
@@ -81,28 +81,28 @@ void Form1Controls::Create(HWND window, HINSTANCE instance, int dpi) {
 
   const auto& table = Form1ControlTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlSpec& spec = table[i];
-    const ControlClass kind = ClassOf(spec);
+    const ControlSpec& entry = table[i];
+    const ControlClass kind = ClassOf(entry);
     HWND control = CreateWindowExW(
-        kind.ex_style, kind.name, Wide(spec.caption).c_str(), WS_CHILD | kind.style, 0, 0, 0, 0,
+        kind.ex_style, kind.name, Wide(entry.caption).c_str(), WS_CHILD | kind.style, 0, 0, 0, 0,
         window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + i)), instance, nullptr);
     if (!control)
-      throw std::runtime_error(std::string("cannot create ") + spec.name);
+      throw std::runtime_error(std::string("cannot create ") + entry.name);
     controls_[i] = control;
-    if (spec.kind == ControlKind::kComboBox) {
+    if (entry.kind == ControlKind::kComboBox) {
       for (const char* item : kComboItems)
         SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
-      SetWindowTextW(control, Wide(spec.caption).c_str());
+      SetWindowTextW(control, Wide(entry.caption).c_str());
     }
-    if (spec.kind == ControlKind::kEdit)
+    if (entry.kind == ControlKind::kEdit)
       SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-    if (spec.hint)
-      AddHint(control, spec.hint);
+    if (entry.hint)
+      AddHint(control, entry.hint);
   }
   // The focus goes along the tab order, which is the order of the windows.
   HWND previous = HWND_TOP;
-  for (const ControlSpec* spec : Form1TabOrder()) {
-    HWND control = Get(spec->name);
+  for (const ControlSpec* entry : Form1TabOrder()) {
+    HWND control = Get(entry->name);
     SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     previous = control;
   }
@@ -140,24 +140,24 @@ void Form1Controls::LayOut(int dpi) {
   MakePictures();
   const auto& table = Form1ControlTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlSpec& spec = table[i];
+    const ControlSpec& entry = table[i];
     HWND control = controls_[i];
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(spec.bold ? bold_ : regular_),
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(entry.bold ? bold_ : regular_),
                  FALSE);
-    int height = Scale(spec.height);
-    if (spec.kind == ControlKind::kComboBox) {
+    int height = Scale(entry.height);
+    if (entry.kind == ControlKind::kComboBox) {
       SendMessageW(control, CB_SETITEMHEIGHT, 0, Scale(kComboItemHeight));
       // The height of a drop-down list is that of the field and its open list.
       height += Scale(kComboItemHeight) * static_cast<int>(kComboItems.size()) + Scale(8);
     }
-    if (spec.kind == ControlKind::kPicture) {
+    if (entry.kind == ControlKind::kPicture) {
       SendMessageW(
           control, STM_SETICON,
-          reinterpret_cast<WPARAM>(std::string_view(spec.name) == "gagne" ? gagne_ : perdu_), 0);
+          reinterpret_cast<WPARAM>(std::string_view(entry.name) == "gagne" ? gagne_ : perdu_), 0);
     }
-    SetWindowPos(control, nullptr, Scale(spec.left), Scale(spec.top), Scale(spec.width), height,
+    SetWindowPos(control, nullptr, Scale(entry.left), Scale(entry.top), Scale(entry.width), height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (spec.kind == ControlKind::kLabel)
+    if (entry.kind == ControlKind::kLabel)
       FitLabel(control);
   }
   InvalidateRect(window_, nullptr, TRUE);
@@ -172,7 +172,7 @@ HWND Form1Controls::Get(std::string_view name) const {
   throw std::out_of_range("no control named " + std::string(name));
 }
 
-const ControlSpec& Form1Controls::Spec(HWND control) const {
+const ControlSpec& Form1Controls::Entry(HWND control) const {
   const auto found = std::find(controls_.begin(), controls_.end(), control);
   if (found == controls_.end())
     throw std::out_of_range("not a control of the main window");
@@ -194,12 +194,12 @@ void Form1Controls::FitLabel(HWND label) {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(label, text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
-  const ControlSpec& spec = Spec(label);
+  const ControlSpec& entry = Entry(label);
   // An empty label keeps its designed size.
-  SIZE size{Scale(spec.width), Scale(spec.height)};
+  SIZE size{Scale(entry.width), Scale(entry.height)};
   if (!text.empty()) {
     HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, spec.bold ? bold_ : regular_);
+    HGDIOBJ old = SelectObject(dc, entry.bold ? bold_ : regular_);
     GetTextExtentPoint32W(dc, text.c_str(), length, &size);
     SelectObject(dc, old);
     ReleaseDC(label, dc);
@@ -209,14 +209,14 @@ void Form1Controls::FitLabel(HWND label) {
 }
 
 void Form1Controls::AddHint(HWND control, const char* hint) {
-  const ControlSpec& spec = Spec(control);
-  const auto i = static_cast<std::size_t>(&spec - Form1ControlTable().data());
+  const ControlSpec& entry = Entry(control);
+  const auto i = static_cast<std::size_t>(&entry - Form1ControlTable().data());
   hints_[i] = Wide(hint);
   SetHintShown(control, true);
 }
 
 void Form1Controls::SetHintShown(HWND control, bool shown) {
-  const auto i = static_cast<std::size_t>(&Spec(control) - Form1ControlTable().data());
+  const auto i = static_cast<std::size_t>(&Entry(control) - Form1ControlTable().data());
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -231,13 +231,13 @@ void Form1Controls::SetHintShown(HWND control, bool shown) {
 HBRUSH Form1Controls::Colour(HWND control, HDC dc) const {
   if (!Has(control))
     return form_brush_;
-  const ControlSpec& spec = Spec(control);
-  const TextColour colour = spec.colour;
+  const ControlSpec& entry = Entry(control);
+  const TextColour colour = entry.colour;
   SetTextColor(dc, colour == TextColour::kWindowText ? GetSysColor(COLOR_WINDOWTEXT)
                                                      : ToColorRef(ColourRgb(colour)));
   // Read-only text fields keep the system's window colour; labels, pictures
   // and the check box stand on the window's own.
-  if (spec.kind == ControlKind::kEdit) {
+  if (entry.kind == ControlKind::kEdit) {
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return GetSysColorBrush(COLOR_WINDOW);
   }
@@ -247,9 +247,9 @@ HBRUSH Form1Controls::Colour(HWND control, HDC dc) const {
 
 SIZE Form1Controls::Extent() const {
   SIZE extent{0, 0};
-  for (const ControlSpec& spec : Form1ControlTable()) {
-    extent.cx = std::max<LONG>(extent.cx, Scale(spec.left + spec.width));
-    extent.cy = std::max<LONG>(extent.cy, Scale(spec.top + spec.height));
+  for (const ControlSpec& entry : Form1ControlTable()) {
+    extent.cx = std::max<LONG>(extent.cx, Scale(entry.left + entry.width));
+    extent.cy = std::max<LONG>(extent.cy, Scale(entry.top + entry.height));
   }
   return extent;
 }

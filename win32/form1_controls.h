@@ -31,7 +31,7 @@ class Form1Controls {
   void LayOut(int dpi);
 
   HWND Get(std::string_view name) const;
-  const ControlSpec& Spec(HWND control) const;
+  const ControlSpec& Entry(HWND control) const;
   // The table entry of the control with that command identifier, or nullptr.
   const ControlSpec* SpecOfId(int id) const;
   bool Has(HWND control) const;

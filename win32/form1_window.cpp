@@ -289,10 +289,10 @@ FocusKind TForm1::FocusedKind(const char** focused_button) const {
     focus = GetParent(focus);
   if (!controls_.Has(focus))
     return FocusKind::kNone;
-  const ControlSpec& spec = controls_.Spec(focus);
-  switch (spec.kind) {
+  const ControlSpec& entry = controls_.Entry(focus);
+  switch (entry.kind) {
     case ControlKind::kButton:
-      *focused_button = spec.name;
+      *focused_button = entry.name;
       return FocusKind::kButton;
     case ControlKind::kCheckBox:
       return FocusKind::kCheckBox;
@@ -336,7 +336,7 @@ LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM 
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
       // The modifiers held when a mouse button goes down choose the variant.
-      const char* name = self->controls_.Spec(button).name;
+      const char* name = self->controls_.Entry(button).name;
       const unsigned held = HeldModifiers();
       self->Dispatch([self, name, held] { PressVariant(self->game_, name, held); });
       break;
@@ -348,12 +348,12 @@ LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM 
 }
 
 void TForm1::Command(int id, int code, HWND control) {
-  const ControlSpec* spec = controls_.SpecOfId(id);
-  if (!spec || !control)
+  const ControlSpec* entry = controls_.SpecOfId(id);
+  if (!entry || !control)
     return;
-  if (spec->kind == ControlKind::kButton && code == BN_CLICKED) {
-    Click(spec->name);
-  } else if (spec->kind == ControlKind::kComboBox && !combo_set_by_program_) {
+  if (entry->kind == ControlKind::kButton && code == BN_CLICKED) {
+    Click(entry->name);
+  } else if (entry->kind == ControlKind::kComboBox && !combo_set_by_program_) {
     if (code == CBN_SELCHANGE) {
       // The field shows the chosen item only after this notification.
       const LRESULT item = SendMessageW(control, CB_GETCURSEL, 0, 0);

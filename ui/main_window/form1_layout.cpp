@@ -43,35 +43,35 @@ void SetTextColour(QWidget* control, QPalette::ColorRole role, TextColour colour
 }
 
 // A label that sizes itself to its text, drawn on the window's colour.
-QWidget* MakeLabel(QWidget* client, const ControlSpec& spec) {
-  const QString caption = FromGame(spec.caption);
+QWidget* MakeLabel(QWidget* client, const ControlSpec& entry) {
+  const QString caption = FromGame(entry.caption);
   auto* label = new QLabel(caption, client);
   label->setTextFormat(Qt::PlainText);
-  SetTextColour(label, QPalette::WindowText, spec.colour);
+  SetTextColour(label, QPalette::WindowText, entry.colour);
   return label;
 }
 
-QWidget* MakePicture(QWidget* client, const ControlSpec& spec) {
+QWidget* MakePicture(QWidget* client, const ControlSpec& entry) {
   auto* label = new QLabel(client);
-  label->setPixmap(std::string_view(spec.name) == "gagne" ? GagnePicture() : PerduPicture());
+  label->setPixmap(std::string_view(entry.name) == "gagne" ? GagnePicture() : PerduPicture());
   label->hide();
   return label;
 }
 
 // Text fields, read-only: the user can select and copy but not type.
-QWidget* MakeEdit(QWidget* client, const ControlSpec& spec) {
+QWidget* MakeEdit(QWidget* client, const ControlSpec& entry) {
   auto* edit = new QLineEdit(client);
   edit->setReadOnly(true);
   // A typed combination is kept whole, however long (Qt would cut it).
   edit->setMaxLength(std::numeric_limits<int>::max());
-  SetTextColour(edit, QPalette::Text, spec.colour);
+  SetTextColour(edit, QPalette::Text, entry.colour);
   return edit;
 }
 
 // The window handles the accelerators itself (Alt+letter, and the plain
 // letter on buttons), so the buttons keep none of their own.
-QWidget* MakeButton(QWidget* client, const ControlSpec& spec) {
-  auto* button = new QPushButton(FromGame(spec.caption), client);
+QWidget* MakeButton(QWidget* client, const ControlSpec& entry) {
+  auto* button = new QPushButton(FromGame(entry.caption), client);
   button->setShortcut(QKeySequence());
   button->setAutoDefault(false);
   return button;
@@ -87,24 +87,24 @@ QWidget* MakeComboBox(QWidget* client, const ControlSpec&) {
   return combo;
 }
 
-QWidget* MakeCheckBox(QWidget* client, const ControlSpec& spec) {
-  return new QCheckBox(FromGame(spec.caption), client);
+QWidget* MakeCheckBox(QWidget* client, const ControlSpec& entry) {
+  return new QCheckBox(FromGame(entry.caption), client);
 }
 
-QWidget* MakeControl(QWidget* client, const ControlSpec& spec) {
-  switch (spec.kind) {
+QWidget* MakeControl(QWidget* client, const ControlSpec& entry) {
+  switch (entry.kind) {
     case ControlKind::kLabel:
-      return MakeLabel(client, spec);
+      return MakeLabel(client, entry);
     case ControlKind::kPicture:
-      return MakePicture(client, spec);
+      return MakePicture(client, entry);
     case ControlKind::kButton:
-      return MakeButton(client, spec);
+      return MakeButton(client, entry);
     case ControlKind::kEdit:
-      return MakeEdit(client, spec);
+      return MakeEdit(client, entry);
     case ControlKind::kComboBox:
-      return MakeComboBox(client, spec);
+      return MakeComboBox(client, entry);
     case ControlKind::kCheckBox:
-      return MakeCheckBox(client, spec);
+      return MakeCheckBox(client, entry);
   }
   return nullptr;
 }
@@ -118,19 +118,19 @@ void Take(const std::map<std::string, QWidget*>& made, const char* name, Control
 
 Form1Controls BuildForm1Controls(QWidget* client) {
   std::map<std::string, QWidget*> made;
-  for (const ControlSpec& spec : Form1ControlTable()) {
-    QWidget* control = MakeControl(client, spec);
-    control->setObjectName(QString::fromLatin1(spec.name));
-    control->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (spec.bold)
+  for (const ControlSpec& entry : Form1ControlTable()) {
+    QWidget* control = MakeControl(client, entry);
+    control->setObjectName(QString::fromLatin1(entry.name));
+    control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+    if (entry.bold)
       SetBold(control);
-    if (spec.kind == ControlKind::kLabel && *spec.caption)
+    if (entry.kind == ControlKind::kLabel && *entry.caption)
       control->adjustSize();
-    if (spec.hint) {
-      control->setToolTip(AsLines(spec.hint));
+    if (entry.hint) {
+      control->setToolTip(AsLines(entry.hint));
       control->setToolTipDuration(kHintDurationMs);
     }
-    made[spec.name] = control;
+    made[entry.name] = control;
   }
 
   Form1Controls c;
@@ -164,8 +164,8 @@ Form1Controls BuildForm1Controls(QWidget* client) {
   Take(made, "Button7", c.Button7);
 
   QWidget* previous = nullptr;
-  for (const ControlSpec* spec : Form1TabOrder()) {
-    QWidget* control = made.at(spec->name);
+  for (const ControlSpec* entry : Form1TabOrder()) {
+    QWidget* control = made.at(entry->name);
     if (previous)
       QWidget::setTabOrder(previous, control);
     previous = control;
