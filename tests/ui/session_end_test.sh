@@ -46,8 +46,10 @@ start() {
 # would never end it), and sets status.
 finish() {
   local what=$1
+  # A process that ends under the leak checker is stopped for tracing (t)
+  # while it is checked: that is still running.
   for _ in $(seq 1200); do
-    [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) =~ ^[RSD]$ ]] || break
+    [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) =~ ^[RSDt]$ ]] || break
     sleep 0.05
   done
   if kill -0 "$pid" 2>/dev/null && [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status") != Z ]]; then
