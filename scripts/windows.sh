@@ -13,22 +13,7 @@ build_dir=${WINDOWS_BUILD_DIR:-$root/build-windows}
 # setup test.
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis wine wine64 googletest
   g++ fp-utils librsvg2-bin imagemagick python3)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "Run as root (or with sudo) to install the missing packages." >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
 # The help document, compiled by chmcmd from a build for this machine without
 # the Qt program: the same sorbane.chm as the Linux build's.
