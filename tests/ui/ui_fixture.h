@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,15 +33,31 @@ class TestForm1 : public TForm1 {
   }
 };
 
-// Runs the action on the next modal box, once it is open, from inside its loop.
+// Runs the action on the next modal box, once it is open and has taken the
+// focus, from inside its loop: a key sent before then would reach the window
+// underneath. A box that never takes the focus is closed, so that the failure
+// does not leave the test waiting on it.
 inline void OnNextModal(std::function<void(QWidget*)> action) {
   auto* poll = new QTimer(qApp);
   poll->setInterval(2);
-  QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      poll->stop();
-      poll->deleteLater();
+  auto open_since = std::make_shared<QElapsedTimer>();
+  QObject::connect(poll, &QTimer::timeout, [poll, open_since, action = std::move(action)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+      return;
+    if (!open_since->isValid())
+      open_since->start();
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focused = focus != nullptr && (focus == modal || modal->isAncestorOf(focus));
+    if (!focused && open_since->elapsed() < 10000)
+      return;
+    poll->stop();
+    poll->deleteLater();
+    if (focused) {
       action(modal);
+    } else {
+      ADD_FAILURE() << "the box never took the focus";
+      modal->close();
     }
   });
   poll->start();
