@@ -54,12 +54,16 @@ bool Viewable(WId window) {
 }
 
 // Lets the event loop run until done() holds, for at most ten seconds (the
-// window manager may be slowed down on purpose).
+// window manager may be slowed down on purpose). True once it has held: a
+// second look could catch the windows in a later change of the manager's.
 template <typename Done>
 bool WaitFor(Done done) {
-  for (int i = 0; i < 1000 && !done(); ++i)
+  for (int i = 0; i < 1000; ++i) {
+    if (done())
+      return true;
     QTest::qWait(10);
-  return done();
+  }
+  return false;
 }
 
 // The frame once the window manager has framed the window and it has stood
@@ -117,7 +121,7 @@ class BoxesUnderWmTest : public UiTest {
     XTool("xdotool", {"windowminimize", Id(id)});
     QTest::qWait(300);
     EXPECT_TRUE(WaitFor([&] { return Viewable(id); })) << "the box stayed minimised";
-    EXPECT_TRUE(WaitFor([&] { return Viewable(form().winId()); }))
+    EXPECT_TRUE(WaitFor([&] { return Viewable(id) && Viewable(form().winId()); }))
         << "the main window stayed minimised";
     // Minimising the main window takes the box with it: both come back.
     XTool("xdotool", {"windowminimize", Id(form().winId())});
