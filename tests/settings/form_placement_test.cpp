@@ -230,6 +230,8 @@ TEST_F(FormPlacementTest, TheFitTakesTheRecordsOwnCoordinates) {
     const char* applied;
   } kCases[] = {
       {"NormPos=100,900,550,1247", "normal=100,637,550,984"},
+      {"NormPos=100,840,550,1187", "normal=100,637,550,984"},
+      {"NormPos=100,-150,550,197", "normal=100,-150,550,197"},
       {"NormPos=100,-200,550,147", "normal=100,0,550,347"},
       {"NormPos=100,0,550,347", "normal=100,0,550,347"},
       {"NormPos=100,640,550,987", "normal=100,640,550,987"},
