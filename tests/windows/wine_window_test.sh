@@ -6,7 +6,7 @@
 # Alt+C, a draw, a run of 100, the statistics window, maximising and
 # un-maximising, Esc; then the settings file, and a second start at the
 # rectangle the first one saved, ended by a close request; then a start at
-# 144 pixels per inch.
+# 144 pixels per inch, with another size chosen in the selector.
 #
 #   wine_window_test.sh WINE SORBANE_EXE PROBE_EXE
 set -euo pipefail
@@ -180,10 +180,22 @@ read -r left top _ _ < <(probe rect TMessageForm)
 [[ "$left $top" == "140 120" ]] || fail "message box at $left,$top at 144 pixels per inch"
 key Return
 wait_for "the message box to close" gone TMessageForm
+
+# Another size chosen in the selector with the keyboard: the combinations and
+# the draws that follow are of that size.
+read -r x y < <(probe origin)
+read -r left top _ bottom < <(probe control ComboBox1)
+xdotool mousemove $((x + left + 10)) $((y + (top + bottom) / 2)) click 1
+key Down Down Down
+wait_for "the size 9 in the selector" text_matches ComboBox1 '^9$'
+key alt+c
+wait_for "a combination of 9" text_matches Edit4 '^([0-9]+ - ){8}[0-9]+$'
+key alt+t
+wait_for "a draw" text_matches Edit5 '^[01]/1$'
 key Escape
 wait_for "the end of the program" ended
 pid=
-for line in "PixelsPerInch=144" "NormPos=100,80,775,601"; do
+for line in "PixelsPerInch=144" "NormPos=100,80,775,601" "ComboBox1_Text=9"; do
   ini | grep -qxF "$line" || fail "no line $line at 144 pixels per inch in: $(ini)"
 done
 echo "PASS"
