@@ -108,6 +108,10 @@ class PlacementWindow {
   virtual int PixelsPerInch() const = 0;
   // The available area (the screen less its panels) of every screen.
   virtual std::vector<WindowBounds> ScreenAreas() const = 0;
+  // The normal rectangle of a placement record in screen pixels, and back,
+  // for a window system that keeps it in coordinates of its own.
+  virtual PlacementRect NormalRectToScreen(const PlacementRect& rect) const { return rect; }
+  virtual PlacementRect NormalRectFromScreen(const PlacementRect& rect) const { return rect; }
   virtual FrameSize SystemFrameSize(FrameKind kind) const = 0;
 };
 

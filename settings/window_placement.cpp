@@ -155,7 +155,13 @@ void TFormPlacement::RestorePosition() {
   // A rectangle without width or height is no place for a window; any other
   // is brought onto the screens of this run.
   if (normal.right > normal.left && normal.bottom > normal.top) {
-    normal = FitRectToScreens(normal, window_.ScreenAreas());
+    // The fit compares screen pixels; a rectangle it leaves alone is given
+    // back exactly as stored.
+    const PlacementRect on_screen = window_.NormalRectToScreen(normal);
+    const PlacementRect fitted = FitRectToScreens(on_screen, window_.ScreenAreas());
+    if (fitted.left != on_screen.left || fitted.top != on_screen.top ||
+        fitted.right != on_screen.right || fitted.bottom != on_screen.bottom)
+      normal = window_.NormalRectFromScreen(fitted);
     window_.SetPlacement(placement);
   }
 }

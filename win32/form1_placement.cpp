@@ -1,6 +1,7 @@
 #include "form1_placement.h"
 
 #include "form1_window.h"
+#include "workspace_rect.h"
 
 namespace sorbane {
 
@@ -15,6 +16,30 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
         {r.left, r.top, r.right - r.left, r.bottom - r.top});
   }
   return TRUE;
+}
+
+// Every monitor with its work area, the primary one first.
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM monitors) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& m = info.rcMonitor;
+    const RECT& w = info.rcWork;
+    auto& list = *reinterpret_cast<std::vector<MonitorAreas>*>(monitors);
+    const MonitorAreas areas{{m.left, m.top, m.right - m.left, m.bottom - m.top},
+                             {w.left, w.top, w.right - w.left, w.bottom - w.top}};
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+      list.insert(list.begin(), areas);
+    else
+      list.push_back(areas);
+  }
+  return TRUE;
+}
+
+std::vector<MonitorAreas> Monitors() {
+  std::vector<MonitorAreas> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
 }
 
 }  // namespace
@@ -114,6 +139,16 @@ std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
   std::vector<WindowBounds> areas;
   EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
   return areas;
+}
+
+// The main window is a top-level window without WS_EX_TOOLWINDOW: its
+// placement record is in workspace coordinates.
+PlacementRect Form1Placement::NormalRectToScreen(const PlacementRect& rect) const {
+  return WorkspaceToScreen(rect, Monitors());
+}
+
+PlacementRect Form1Placement::NormalRectFromScreen(const PlacementRect& rect) const {
+  return ScreenToWorkspace(rect, Monitors());
 }
 
 FrameSize Form1Placement::SystemFrameSize(FrameKind kind) const {

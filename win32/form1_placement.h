@@ -8,7 +8,8 @@ class TForm1;
 
 // The main window as its settings storage sees it, through the window
 // system's own placement record (GetWindowPlacement, SetWindowPlacement):
-// rectangles in device pixels, as Windows keeps them.
+// rectangles in device pixels and workspace coordinates, as Windows keeps
+// them.
 class Form1Placement : public PlacementWindow {
  public:
   explicit Form1Placement(TForm1& form) : form_(form) {}
@@ -31,6 +32,8 @@ class Form1Placement : public PlacementWindow {
   int ScreenHeight() const override;
   int PixelsPerInch() const override;
   std::vector<WindowBounds> ScreenAreas() const override;
+  PlacementRect NormalRectToScreen(const PlacementRect& rect) const override;
+  PlacementRect NormalRectFromScreen(const PlacementRect& rect) const override;
   FrameSize SystemFrameSize(FrameKind kind) const override;
 
  private:

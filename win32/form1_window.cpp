@@ -353,7 +353,10 @@ void TForm1::Command(int id, int code, HWND control) {
     return;
   if (entry->kind == ControlKind::kButton && code == BN_CLICKED) {
     Click(entry->name);
-  } else if (entry->kind == ControlKind::kComboBox && !combo_set_by_program_) {
+  } else if (entry->kind == ControlKind::kComboBox) {
+    combo_text_.reset();
+    if (combo_set_by_program_)
+      return;
     if (code == CBN_SELCHANGE) {
       // The field shows the chosen item only after this notification.
       const LRESULT item = SendMessageW(control, CB_GETCURSEL, 0, 0);
@@ -537,15 +540,19 @@ void TForm1::SetButton1ShowHint(bool on) {
 }
 
 std::string TForm1::ComboBox1Text() const {
+  if (combo_text_)
+    return *combo_text_;
   HWND combo = controls_.Get("ComboBox1");
   const int length = GetWindowTextLengthW(combo);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(combo, text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
-  return Narrow(text);
+  combo_text_ = Narrow(text);
+  return *combo_text_;
 }
 
 void TForm1::SetComboBox1Text(const std::string& text) {
+  combo_text_.reset();
   combo_set_by_program_ = true;
   SetWindowTextW(controls_.Get("ComboBox1"), Wide(text).c_str());
   combo_set_by_program_ = false;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display_fields.h"
@@ -119,6 +120,10 @@ class TForm1 : public GameView, public FormEvents {
   POINT scrolled_{0, 0};
   HWND focus_before_deactivation_ = nullptr;
   bool combo_set_by_program_ = false;
+  // The selector's text as last read: every draw asks for it, and reading a
+  // control's text is two sent messages. Any notification from the selector,
+  // and the program's own setting of its text, drop it.
+  mutable std::optional<std::string> combo_text_;
   bool ending_prompt_given_ = false;
   bool shown_ = false;
   WindowState pending_state_ = WindowState::kNormal;

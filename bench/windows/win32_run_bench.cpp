@@ -32,18 +32,29 @@ LONGLONG Now() {
   return now.QuadPart;
 }
 
-// The main window, timing each processing of pending messages.
+// The main window, timing each processing of pending messages, and the time
+// spent in it, apart for the processings that paint a frame.
 class MeasuredForm1 : public TForm1 {
  public:
   using TForm1::TForm1;
   std::vector<LONGLONG> gaps;
+  LONGLONG pumping = 0;   // processings without a frame
+  LONGLONG painting = 0;  // processings with one
+  long long pumps = 0;
 
   void ProcessMessages() override {
     const LONGLONG now = Now();
     if (last_ >= 0)
       gaps.push_back(now - last_);
     last_ = now;
+    const long long frames = FramesPainted();
     TForm1::ProcessMessages();
+    if (FramesPainted() != frames) {
+      painting += Now() - now;
+    } else {
+      pumping += Now() - now;
+      ++pumps;
+    }
   }
 
  private:
@@ -90,5 +101,11 @@ int main() {
   std::printf("  frames painted: %lld in %.2f s (%.1f per second)\n", form1.FramesPainted(),
               total_s, static_cast<double>(form1.FramesPainted()) / total_s);
   std::printf("  longest pause between two processings of messages: %.2f ms\n", longest_ms);
+  std::printf(
+      "  processing of messages: %.2f us each without a frame, %.2f ms each with one;"
+      " the rest (draws, display fields) %.2f us per draw\n",
+      Seconds(form1.pumping) * 1e6 / static_cast<double>(std::max(form1.pumps, 1LL)),
+      Seconds(form1.painting) * 1e3 / static_cast<double>(std::max(form1.FramesPainted(), 1LL)),
+      (total_s - Seconds(form1.pumping + form1.painting)) * 1e6 / std::max(draws, 1));
   return draws == kDraws ? 0 : 1;
 }

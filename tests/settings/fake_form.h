@@ -103,6 +103,9 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
   int pixels_per_inch = 96;
   // No screen known: a restored rectangle is applied as stored.
   std::vector<WindowBounds> screen_areas;
+  // Where the origin of the placement record's coordinates lies on the
+  // screen: away from 0,0 as Windows' workspace coordinates are.
+  PlacementPoint workspace_origin;
   std::map<FrameKind, FrameSize> frames{{FrameKind::kThinBorder, {1, 2}},
                                         {FrameKind::kSizingFrame, {8, 9}},
                                         {FrameKind::kDialogFrame, {3, 4}}};
@@ -149,6 +152,14 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
   int ScreenHeight() const override { return screen_height; }
   int PixelsPerInch() const override { return pixels_per_inch; }
   std::vector<WindowBounds> ScreenAreas() const override { return screen_areas; }
+  PlacementRect NormalRectToScreen(const PlacementRect& r) const override {
+    const PlacementPoint o = workspace_origin;
+    return {r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+  }
+  PlacementRect NormalRectFromScreen(const PlacementRect& r) const override {
+    const PlacementPoint o = workspace_origin;
+    return {r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
+  }
   FrameSize SystemFrameSize(FrameKind kind) const override { return frames.at(kind); }
 
   std::vector<StoredComponent*> Components() const override { return components; }

@@ -220,6 +220,32 @@ TEST_F(FormPlacementTest, TheStoredRectangleIsBroughtOntoTheScreens) {
                         "SetPlacement show=0 flags=0 min=-1,-1 max=-8,-9 normal=0,0,1280,984"}));
 }
 
+// With a 40-pixel taskbar at the top, the record's coordinates start at the
+// work area's corner: the fit compares the rectangle as it stands on the
+// screen, gives a moved one back in the record's coordinates, and leaves one
+// it does not move exactly as stored.
+TEST_F(FormPlacementTest, TheFitTakesTheRecordsOwnCoordinates) {
+  const struct {
+    const char* stored;
+    const char* applied;
+  } kCases[] = {
+      {"NormPos=100,900,550,1247", "normal=100,637,550,984"},
+      {"NormPos=100,840,550,1187", "normal=100,637,550,984"},
+      {"NormPos=100,-150,550,197", "normal=100,-150,550,197"},
+      {"NormPos=100,-200,550,147", "normal=100,0,550,347"},
+      {"NormPos=100,0,550,347", "normal=100,0,550,347"},
+      {"NormPos=100,640,550,987", "normal=100,640,550,987"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    const Lines log = RestoreLog({c.stored}, [](FakeForm& form) {
+      form.screen_areas = {{0, 40, 1280, 984}};
+      form.workspace_origin = {0, 40};
+    });
+    EXPECT_EQ(log[0], std::string("SetPlacement show=0 flags=0 min=-1,-1 max=-1,-1 ") + c.applied);
+  }
+}
+
 TEST_F(FormPlacementTest, APlacementSavedAtAnotherResolutionIsNotApplied) {
   const struct {
     const char* key;

@@ -13,7 +13,14 @@
 //   win32_probe clipboard         the clipboard's text
 //   win32_probe texts CLASS       texts of the children of the visible
 //                                 top-level window of that class, one a line
+//   win32_probe control CONTROL   rectangle of a control of the main window,
+//                                 by name, in the client area: left top right
+//                                 bottom
+//   win32_probe scrollbars        which scroll bars the main window shows:
+//                                 horizontal vertical, 1 or 0
+//   win32_probe dpi               the system's pixels per inch
 //
+// The probe is DPI-aware, so that it reads device pixels as the program does.
 // Exit status 1 when the window or the control is not there.
 
 #include <windows.h>
@@ -63,24 +70,39 @@ BOOL CALLBACK PrintChildText(HWND child, LPARAM) {
   return TRUE;
 }
 
+HWND Control(HWND form, const char* name) {
+  const auto& table = sorbane::Form1ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (std::strcmp(table[i].name, name) == 0)
+      return GetDlgItem(form, 1000 + static_cast<int>(i));
+  }
+  return nullptr;
+}
+
 int Text(const char* name) {
   HWND form = Visible(L"TForm1");
   if (!form)
     return 1;
-  const auto& table = sorbane::Form1ControlTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (std::strcmp(table[i].name, name) != 0)
-      continue;
-    HWND control = GetDlgItem(form, 1000 + static_cast<int>(i));
-    if (!control)
-      return 1;
-    wchar_t text[4096] = {};
-    SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        5000, nullptr);
-    PrintUtf8(text);
-    return 0;
-  }
-  return 1;
+  HWND control = Control(form, name);
+  if (!control)
+    return 1;
+  wchar_t text[4096] = {};
+  SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      5000, nullptr);
+  PrintUtf8(text);
+  return 0;
+}
+
+int ControlRect(const char* name) {
+  HWND form = Visible(L"TForm1");
+  HWND control = form ? Control(form, name) : nullptr;
+  if (!control)
+    return 1;
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+  PrintRect(r);
+  return 0;
 }
 
 }  // namespace
@@ -88,7 +110,14 @@ int Text(const char* name) {
 int main(int argc, char** argv) {
   if (argc < 2)
     return 2;
+  SetProcessDPIAware();
   const std::string verb = argv[1];
+  if (verb == "dpi") {
+    HDC screen = GetDC(nullptr);
+    std::printf("%d\n", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return 0;
+  }
   if (verb == "rect" && argc == 3) {
     const std::wstring window_class(argv[2], argv[2] + std::strlen(argv[2]));
     HWND window = Visible(window_class.c_str());
@@ -101,6 +130,8 @@ int main(int argc, char** argv) {
   }
   if (verb == "text" && argc == 3)
     return Text(argv[2]);
+  if (verb == "control" && argc == 3)
+    return ControlRect(argv[2]);
   if (verb == "texts" && argc == 3) {
     const std::wstring window_class(argv[2], argv[2] + std::strlen(argv[2]));
     HWND window = Visible(window_class.c_str());
@@ -118,6 +149,11 @@ int main(int argc, char** argv) {
     POINT origin{0, 0};
     ClientToScreen(form, &origin);
     std::printf("%ld %ld\n", origin.x, origin.y);
+    return 0;
+  }
+  if (verb == "scrollbars") {
+    const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+    std::printf("%d %d\n", (style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
     return 0;
   }
   if (verb == "placement") {

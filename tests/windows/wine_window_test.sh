@@ -5,7 +5,8 @@
 # top + 40 as Win32 reports it and copied by Ctrl+C, the input box there too,
 # Alt+C, a draw, a run of 100, the statistics window, maximising and
 # un-maximising, Esc; then the settings file, and a second start at the
-# rectangle the first one saved, ended by a close request.
+# rectangle the first one saved, ended by a close request; then a start at
+# 144 pixels per inch, with another size chosen in the selector.
 #
 #   wine_window_test.sh WINE SORBANE_EXE PROBE_EXE
 set -euo pipefail
@@ -60,6 +61,8 @@ printf '[TForm1]\r\nPixelsPerInch=96\r\nNormPos=100,80,550,427\r\nCheckBox1_Chec
   >SorbaneV310.ini
 start
 rect_is TForm1 "100 80 550 427" || fail "start at $(probe rect TForm1), not at the stored place"
+# A label fitted to its text, to see the font scaled at another resolution.
+read -r label_left label_top label_right label_bottom < <(probe control Label4)
 
 # A draw before any combination: the message box at +40,+40.
 key alt+t
@@ -145,4 +148,54 @@ wait_for "the end after the close request" ended
 pid=
 ini | grep -qxF "Visible=0" || fail "no Visible=0 after the close request"
 ini | grep -qxF "NormPos=100,80,550,427" || fail "NormPos not kept: $(ini)"
+
+# At 144 pixels per inch, which Wine reads from the user's registry at each
+# start: the window, its controls, their font and the pictures scale by 3/2,
+# the boxes still stand at +40,+40 in screen pixels, and the rectangle stored
+# is in device pixels.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+[[ $(probe dpi) == 144 ]] || fail "the resolution is $(probe dpi), not 144"
+printf '[TForm1]\r\nPixelsPerInch=144\r\nNormPos=100,80,775,601\r\nCheckBox1_Checked=True\r\n' \
+  >SorbaneV310.ini
+start
+rect_is TForm1 "100 80 775 601" || fail "start at 144 pixels per inch at $(probe rect TForm1)"
+for control in "Button1 24 23 218 62" "Edit4 230 348 626 380" "gagne 144 120 192 168"; do
+  name=${control%% *}
+  [[ $(probe control "$name") == "${control#* }" ]] ||
+    fail "$name at $(probe control "$name") at 144 pixels per inch, not ${control#* }"
+done
+[[ $(probe scrollbars) == "0 0" ]] || fail "scroll bars at 144 pixels per inch: $(probe scrollbars)"
+# The label's text, in a font one and a half times as large, within a pixel
+# or two of rounding.
+read -r left top right bottom < <(probe control Label4)
+scaled() { (($2 * 2 >= $1 * 3 - 4 && $2 * 2 <= $1 * 3 + 4)); }
+if ! scaled $((label_right - label_left)) $((right - left)) ||
+  ! scaled $((label_bottom - label_top)) $((bottom - top)); then
+  fail "Label4 $((right - left))x$((bottom - top)) at 144 pixels per inch," \
+    "$((label_right - label_left))x$((label_bottom - label_top)) at 96"
+fi
+key alt+t
+wait_for "the message box at 144 pixels per inch" shown TMessageForm
+read -r left top _ _ < <(probe rect TMessageForm)
+[[ "$left $top" == "140 120" ]] || fail "message box at $left,$top at 144 pixels per inch"
+key Return
+wait_for "the message box to close" gone TMessageForm
+
+# Another size chosen in the selector with the keyboard: the combinations and
+# the draws that follow are of that size.
+read -r x y < <(probe origin)
+read -r left top _ bottom < <(probe control ComboBox1)
+xdotool mousemove $((x + left + 10)) $((y + (top + bottom) / 2)) click 1
+key Down Down Down
+wait_for "the size 9 in the selector" text_matches ComboBox1 '^9$'
+key alt+c
+wait_for "a combination of 9" text_matches Edit4 '^([0-9]+ - ){8}[0-9]+$'
+key alt+t
+wait_for "a draw" text_matches Edit5 '^[01]/1$'
+key Escape
+wait_for "the end of the program" ended
+pid=
+for line in "PixelsPerInch=144" "NormPos=100,80,775,601" "ComboBox1_Text=9"; do
+  ini | grep -qxF "$line" || fail "no line $line at 144 pixels per inch in: $(ini)"
+done
 echo "PASS"
