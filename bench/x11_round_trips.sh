@@ -83,7 +83,7 @@ count() {
 
 window=
 for _ in $(seq 400); do
-  window=$(xdotool search --name '^Sorbane V3.10$' 2>/dev/null | head -n 1) || true
+  window=$(xdotool search --onlyvisible --name '^Sorbane V3.10$' 2>/dev/null | head -n 1) || true
   [[ -n $window ]] && break
   sleep 0.05
 done

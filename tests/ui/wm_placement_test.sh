@@ -86,10 +86,11 @@ maximised() {
 start() {
   nice -n "$program_nice" "$program" >/dev/null 2>&1 &
   pid=$!
-  # A search walks every window, and fails when one goes away meanwhile.
+  # A search walks every window, and fails when one goes away meanwhile. The
+  # window exists before it is mapped: only a mapped one is the shown window.
   window=
   for _ in $(seq 1200); do
-    window=$(xdotool search --pid "$pid" --name '^Sorbane V3.10$' 2>/dev/null | head -n 1) || true
+    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Sorbane V3.10$' 2>/dev/null | head -n 1) || true
     [[ -n $window ]] && break
     sleep 0.05
   done

@@ -54,6 +54,23 @@ QScreen& PrimaryScreen() {
   return *QGuiApplication::primaryScreen();
 }
 
+// The normal rectangle, in device pixels, for the outer rectangle that the
+// window system reports in logical ones, `normal` being the one kept so far.
+PlacementRect NormalRectFor(const PlacementRect& normal, const QRect& outer) {
+  const QRect kept = ToLogicalPixels(QRectOf(normal));
+  if (!WindowPositionsKnown()) {
+    // Only the size is known: the place stays the stored one.
+    if (kept.size() == outer.size())
+      return normal;
+    const QSize size = ToDevicePixels(QRect(kept.topLeft(), outer.size())).size();
+    return {normal.left, normal.top, FarEdge(normal.left, size.width()),
+            FarEdge(normal.top, size.height())};
+  }
+  // Under a scale factor, device pixels that the logical ones cannot tell
+  // apart: the rectangle as stored is the more exact of the two.
+  return kept != outer ? RectOf(ToDevicePixels(outer)) : normal;
+}
+
 }  // namespace
 
 Form1Placement::Form1Placement(TForm1& form) : form_(form) {
@@ -76,6 +93,10 @@ FormEvents& Form1Placement::Events() {
 
 PlacementRecord Form1Placement::GetPlacement() const {
   PlacementRecord placement = record_;
+  // The window as it stands now: a notification of its latest change may
+  // have reached the window before its geometry did.
+  if (const std::optional<QRect> outer = ReportedNormalRect())
+    placement.normal_position = NormalRectFor(record_.normal_position, *outer);
   const Qt::WindowStates state = form_.windowState();
   if (state & Qt::WindowMinimized)
     placement.show_cmd = kShowMinimized;
@@ -220,35 +241,21 @@ bool Form1Placement::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void Form1Placement::RecordReportedRect() {
+std::optional<QRect> Form1Placement::ReportedNormalRect() const {
   // Only a rectangle that the window system reports, frame included: never
   // the client's while the window manager has not framed it.
-  if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle())) {
-    if (const std::optional<QRect> outer = form_.ReadOuterRect())
-      RecordNormalRect(*outer);
-  }
+  if (IsVisible() && InNormalState() && ShownNormal(*form_.windowHandle()))
+    return form_.ReadOuterRect();
+  return std::nullopt;
+}
+
+void Form1Placement::RecordReportedRect() {
+  if (const std::optional<QRect> outer = ReportedNormalRect())
+    record_.normal_position = NormalRectFor(record_.normal_position, *outer);
 }
 
 bool Form1Placement::InNormalState() const {
   return !(form_.windowState() & kNotNormal);
-}
-
-void Form1Placement::RecordNormalRect(const QRect& outer) {
-  PlacementRect& normal = record_.normal_position;
-  const QRect kept = ToLogicalPixels(QRectOf(normal));
-  if (!WindowPositionsKnown()) {
-    // Only the size is known: the place stays the stored one.
-    if (kept.size() == outer.size())
-      return;
-    const QSize size = ToDevicePixels(QRect(kept.topLeft(), outer.size())).size();
-    normal.right = FarEdge(normal.left, size.width());
-    normal.bottom = FarEdge(normal.top, size.height());
-    return;
-  }
-  // Under a scale factor, device pixels that the logical ones cannot tell
-  // apart: the rectangle as stored is the more exact of the two.
-  if (kept != outer)
-    normal = RectOf(ToDevicePixels(outer));
 }
 
 void Form1Placement::PlaceAtNormalRect() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <optional>
 
 #include "placement_window.h"
 
@@ -54,12 +55,11 @@ class Form1Placement : public QObject, public PlacementWindow {
 
  private:
   bool InNormalState() const;
-  // Records the outer rectangle read back from the window system, when the
-  // window is shown normal and framed.
+  // The outer rectangle read back from the window system, in logical pixels,
+  // when the window is shown normal, framed and placed.
+  std::optional<QRect> ReportedNormalRect() const;
+  // Takes that rectangle, when there is one, as the normal rectangle.
   void RecordReportedRect();
-  // Takes the outer rectangle that the window system reports, in logical
-  // pixels, as the normal rectangle.
-  void RecordNormalRect(const QRect& outer);
   void PlaceAtNormalRect();
 
   TForm1& form_;
