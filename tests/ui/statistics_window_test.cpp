@@ -336,6 +336,37 @@ TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
   }
 }
 
+// A value whose digits alone change keeps its height without being measured
+// again while it stays on one line; once its digits no longer fit there, its
+// row grows and the rows below move, and it shrinks back with its digits.
+TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
+  QWidget window;
+  auto* list = new FigureList(&window);
+  window.resize(300, 400);
+  list->setGeometry(0, 0, 300, 400);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const auto rows = [](int digits) {
+    const QString number = QString(digits, QLatin1Char('7'));
+    return std::vector<FigureRow>{
+        {QStringLiteral("Chiffres :"), QStringLiteral("%1 sur %1 sur %1 sur %1").arg(number)},
+        {QStringLiteral("Dessous :"), QStringLiteral("court")}};
+  };
+  list->SetRows(rows(1));
+  const std::vector<QLabel*> values = list->Values();
+  ASSERT_EQ(values.size(), 2u);
+  const int one_line = values[0]->height();
+  for (const int digits : {2, 12, 30, 3}) {
+    SCOPED_TRACE(digits);
+    list->SetRows(rows(digits));
+    EXPECT_EQ(values[0]->height(), values[0]->heightForWidth(values[0]->width()));
+    EXPECT_EQ(values[0]->height() > one_line,
+              values[0]->fontMetrics().horizontalAdvance(values[0]->text()) > values[0]->width());
+    EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
+  }
+}
+
 // The table's cells are painted by hand during a run, as the style's
 // delegate paints them; the figures, plain labels until one takes the focus,
 // are reached by Tab and their text can then be selected by keyboard.

@@ -40,13 +40,18 @@ class FigureList : public QWidget {
   struct Row {
     QLabel* caption;
     QLabel* value;
-    int height = 0;  // at value_width_
+    int height = 0;         // at value_width_
+    bool one_line = false;  // its value fits on one line at value_width_
   };
 
   void MakeRows(const std::vector<FigureRow>& rows);
   int CaptionWidth() const;
   int ValueWidth(int width) const;
   int RowHeight(const Row& row, int value_width) const;
+  // A value on one line keeps its height while only its digits change and it
+  // still fits there, which a measure of its width tells.
+  bool FitsOnOneLine(const QLabel& value, const QString& text) const;
+  static bool OneLine(const Row& row);
   // Measures every row at the current width and places them.
   void Arrange();
   void Place();

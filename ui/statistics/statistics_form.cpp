@@ -10,6 +10,7 @@
 #include "draw_statistics.h"
 #include "figure_list.h"
 #include "game.h"
+#include "glyph_preload.h"
 #include "outcome_chart.h"
 #include "plain_cell_delegate.h"
 #include "qt_text.h"
@@ -82,6 +83,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
   layout->addWidget(table_, 2);
 
   resize(620, 640);
+  PreloadFonts();
   Refresh();
 }
 
@@ -146,6 +148,11 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
       SetCell(table_, row, column, rows[row][column]);
 }
 
+void TStatisticsForm::PreloadFonts() {
+  PreloadGlyphs(font());
+  PreloadGlyphs(sentence_->font());  // bold, as the stressed figures
+}
+
 // Tab goes down the window: the notice, the figures, the sentence, the table.
 void TStatisticsForm::OrderFocus() {
   QWidget* previous = notice_;
@@ -158,6 +165,8 @@ void TStatisticsForm::OrderFocus() {
 }
 
 bool TStatisticsForm::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    PreloadFonts();
   if (event->type() != QEvent::UpdateRequest)
     return QWidget::event(event);
   // The window's painting, which follows each refresh.
