@@ -4,8 +4,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "draw_statistics.h"
 #include "figure_list.h"
@@ -26,7 +28,7 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-void SetCell(QTableWidget* table, int row, int column, const QString& text) {
+QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
   if (!item) {
     item = new QTableWidgetItem;
@@ -34,8 +36,7 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     table->setItem(row, column, item);
   }
-  if (item->text() != text)
-    item->setText(text);
+  return item;
 }
 
 }  // namespace
@@ -143,9 +144,29 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
   const int count = static_cast<int>(rows.size());
   if (table_->rowCount() != count)
     table_->setRowCount(count);
-  for (int row = 0; row < count; ++row)
-    for (int column = 0; column < static_cast<int>(rows[row].size()); ++column)
-      SetCell(table_, row, column, rows[row][column]);
+  // The cells that change, told to the view as one block: one rectangle to
+  // repaint, not one per cell, each with its own grid lines.
+  QAbstractItemModel* model = table_->model();
+  const int columns = table_->columnCount();
+  int top = count, bottom = -1, left = columns, right = -1;
+  {
+    const QSignalBlocker quiet(model);
+    for (int row = 0; row < count; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        QTableWidgetItem* item = Cell(table_, row, column);
+        if (item->text() == rows[row][column])
+          continue;
+        item->setText(rows[row][column]);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+        left = std::min(left, column);
+        right = std::max(right, column);
+      }
+    }
+  }
+  if (bottom >= 0)
+    emit model->dataChanged(model->index(top, left), model->index(bottom, right),
+                            {Qt::DisplayRole});
 }
 
 void TStatisticsForm::PreloadFonts() {
