@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 namespace sorbane {
@@ -14,6 +16,15 @@ class PlainCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  // Whether the text fits the width on one line: first by a bound from each
+  // character's advance, kept from cell to cell, which spares shaping the
+  // text twice; by measuring it when the bound leaves a doubt.
+  bool Fits(const QString& text, const QStyleOptionViewItem& option, int width) const;
+
+  mutable QFont advances_font_;
+  mutable QHash<QChar, int> advances_;
 };
 
 }  // namespace sorbane
