@@ -17,6 +17,7 @@
 #include "statistics_form.h"
 #include "statistics_text.h"
 #include "ui_fixture.h"
+#include "width_bound.h"
 
 namespace sorbane::testing {
 namespace {
@@ -364,6 +365,27 @@ TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
     EXPECT_EQ(values[0]->height() > one_line,
               values[0]->fontMetrics().horizontalAdvance(values[0]->text()) > values[0]->width());
     EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
+  }
+}
+
+// The bound on a text's width never tells that a text fits where it does
+// not, kerning and ligatures included, in the window's regular and bold fonts.
+TEST_F(StatisticsWindowTest, WidthBoundAgreesWithTheMeasuredWidth) {
+  const QStringList texts = {QStringLiteral("100\u202F001"),       QStringLiteral("\u221240,7 %"),
+                             QStringLiteral("AVAVAVAV Te Wa Yo"),  QStringLiteral("affiner ffl"),
+                             QStringLiteral("36\u202F340\u00A0€"), QString()};
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  for (const QFont& font : {QApplication::font(), bold}) {
+    WidthBound bound;
+    for (const QString& text : texts) {
+      const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+      for (int w = static_cast<int>(width) - 3; w <= static_cast<int>(width) + 3 * text.size() + 3;
+           ++w) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(text).arg(w)));
+        EXPECT_EQ(bound.Fits(font, text, w), width <= w);
+      }
+    }
   }
 }
 

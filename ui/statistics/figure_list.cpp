@@ -139,11 +139,11 @@ bool FigureList::OneLine(const Row& row) {
   return row.height < 2 * row.value->fontMetrics().height();
 }
 
-// One measure of the text's width instead of a line breaking; the margin
-// leaves the cases that rounding could decide to the label.
-bool FigureList::FitsOnOneLine(const QLabel& value, const QString& text) const {
+// A bound on the text's width instead of a line breaking; the margin leaves
+// the cases that rounding could decide to the label.
+bool FigureList::FitsOnOneLine(const QLabel& value, const QString& text) {
   return !text.contains(QLatin1Char('\n')) &&
-         value.fontMetrics().horizontalAdvance(text) <= value_width_ - 2;
+         width_bound_.Fits(value.font(), text, value_width_ - 2);
 }
 
 void FigureList::Arrange() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "statistics_content.h"
+#include "width_bound.h"
 
 class QLabel;
 
@@ -50,13 +51,14 @@ class FigureList : public QWidget {
   int RowHeight(const Row& row, int value_width) const;
   // A value on one line keeps its height while only its digits change and it
   // still fits there, which a measure of its width tells.
-  bool FitsOnOneLine(const QLabel& value, const QString& text) const;
+  bool FitsOnOneLine(const QLabel& value, const QString& text);
   static bool OneLine(const Row& row);
   // Measures every row at the current width and places them.
   void Arrange();
   void Place();
 
   std::vector<Row> rows_;
+  WidthBound width_bound_;
   int value_width_ = -1;
 };
 

@@ -2,29 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <cmath>
 
 namespace sorbane {
-
-bool PlainCellDelegate::Fits(const QString& text, const QStyleOptionViewItem& option,
-                             int width) const {
-  if (option.font != advances_font_) {
-    advances_.clear();
-    advances_font_ = option.font;
-  }
-  // Each character's advance rounded up, and a pixel more for the rounding of
-  // the whole and for any kerning: a bound, which a count of a few digits
-  // meets with room to spare.
-  int bound = 0;
-  for (const QChar c : text) {
-    auto advance = advances_.find(c);
-    if (advance == advances_.end())
-      advance = advances_.insert(
-          c, static_cast<int>(std::ceil(QFontMetricsF(option.font).horizontalAdvance(c))));
-    bound += *advance + 1;
-  }
-  return bound <= width || option.fontMetrics.horizontalAdvance(text) <= width;
-}
 
 void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -39,7 +18,8 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   // The style's margin on each side of an item's text.
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
   const QRect rect = option.rect.adjusted(margin, 0, -margin, 0);
-  if (!plain || text.contains(QLatin1Char('\n')) || !Fits(text, option, rect.width())) {
+  if (!plain || text.contains(QLatin1Char('\n')) ||
+      !width_bound_.Fits(option.font, text, rect.width())) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }

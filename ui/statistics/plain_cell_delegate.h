@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
 #include <QStyledItemDelegate>
+
+#include "width_bound.h"
 
 namespace sorbane {
 
@@ -18,13 +18,7 @@ class PlainCellDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
 
  private:
-  // Whether the text fits the width on one line: first by a bound from each
-  // character's advance, kept from cell to cell, which spares shaping the
-  // text twice; by measuring it when the bound leaves a doubt.
-  bool Fits(const QString& text, const QStyleOptionViewItem& option, int width) const;
-
-  mutable QFont advances_font_;
-  mutable QHash<QChar, int> advances_;
+  mutable WidthBound width_bound_;
 };
 
 }  // namespace sorbane
