@@ -50,7 +50,7 @@ class FigureList : public QWidget {
   int ValueWidth(int width) const;
   int RowHeight(const Row& row, int value_width) const;
   // A value on one line keeps its height while only its digits change and it
-  // still fits there, which a measure of its width tells.
+  // still fits there, which a bound on its width tells.
   bool FitsOnOneLine(const QLabel& value, const QString& text);
   static bool OneLine(const Row& row);
   // Measures every row at the current width and places them.
