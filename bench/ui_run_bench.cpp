@@ -32,10 +32,13 @@ using namespace sorbane;
 constexpr int kDraws = 100000;
 
 // The main window, timing each processing of pending events and counting
-// the repaints of the whole window.
+// the repaints of the whole window; with the statistics window open, the
+// cost of its refresh and painting at each processing that changed it.
 class MeasuredForm1 : public TForm1 {
  public:
   std::vector<qint64> gaps_ns;  // from the start of one processing to the next
+  std::vector<qint64> statistics_ns;
+  TStatisticsForm* statistics = nullptr;
   int frames = 0;
 
   MeasuredForm1() { clock_.start(); }
@@ -45,7 +48,10 @@ class MeasuredForm1 : public TForm1 {
     if (last_ns_ >= 0)
       gaps_ns.push_back(now - last_ns_);
     last_ns_ = now;
+    const qint64 before = statistics ? statistics->Refreshes().nanoseconds : 0;
     TForm1::ProcessMessages();
+    if (statistics && statistics->Refreshes().nanoseconds != before)
+      statistics_ns.push_back(statistics->Refreshes().nanoseconds - before);
   }
 
  protected:
@@ -106,6 +112,7 @@ int Measure(int argc, char** argv, bool statistics) {
   }
   QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
   form1.frames = 0;
+  form1.statistics = window;
   const TStatisticsForm::Tally before = window ? window->Refreshes() : TStatisticsForm::Tally();
   QElapsedTimer total;
   total.start();
@@ -115,9 +122,13 @@ int Measure(int argc, char** argv, bool statistics) {
   if (window) {
     const int count = window->Refreshes().refreshes - before.refreshes;
     const qint64 ns = window->Refreshes().nanoseconds - before.nanoseconds;
+    std::vector<qint64> each = form1.statistics_ns;
+    std::sort(each.begin(), each.end());
     refreshed = QString::asprintf(
-        "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run", count,
-        count / seconds, count ? ns / 1e3 / count : 0.0, ns / 1e7 / seconds);
+        "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run (median %.0f us, "
+        "longest %.0f us)",
+        count, count / seconds, count ? ns / 1e3 / count : 0.0, ns / 1e7 / seconds,
+        each.empty() ? 0.0 : each[each.size() / 2] / 1e3, each.empty() ? 0.0 : each.back() / 1e3);
   }
 
   std::vector<qint64> gaps = form1.gaps_ns;

@@ -17,6 +17,7 @@
 #include "statistics_form.h"
 #include "statistics_text.h"
 #include "ui_fixture.h"
+#include "width_bound.h"
 
 namespace sorbane::testing {
 namespace {
@@ -333,6 +334,58 @@ TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
     if (one_line == 0)
       one_line = values[1]->height();
     EXPECT_EQ(values[1]->height() > one_line, step.second != QStringLiteral("court"));
+  }
+}
+
+// A value whose digits alone change keeps its height without being measured
+// again while it stays on one line; once its digits no longer fit there, its
+// row grows and the rows below move, and it shrinks back with its digits.
+TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
+  QWidget window;
+  auto* list = new FigureList(&window);
+  window.resize(300, 400);
+  list->setGeometry(0, 0, 300, 400);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const auto rows = [](int digits) {
+    const QString number = QString(digits, QLatin1Char('7'));
+    return std::vector<FigureRow>{
+        {QStringLiteral("Chiffres :"), QStringLiteral("%1 sur %1 sur %1 sur %1").arg(number)},
+        {QStringLiteral("Dessous :"), QStringLiteral("court")}};
+  };
+  list->SetRows(rows(1));
+  const std::vector<QLabel*> values = list->Values();
+  ASSERT_EQ(values.size(), 2u);
+  const int one_line = values[0]->height();
+  for (const int digits : {2, 12, 30, 3}) {
+    SCOPED_TRACE(digits);
+    list->SetRows(rows(digits));
+    EXPECT_EQ(values[0]->height(), values[0]->heightForWidth(values[0]->width()));
+    EXPECT_EQ(values[0]->height() > one_line,
+              values[0]->fontMetrics().horizontalAdvance(values[0]->text()) > values[0]->width());
+    EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
+  }
+}
+
+// The bound on a text's width never tells that a text fits where it does
+// not, kerning and ligatures included, in the window's regular and bold fonts.
+TEST_F(StatisticsWindowTest, WidthBoundAgreesWithTheMeasuredWidth) {
+  const QStringList texts = {QStringLiteral("100\u202F001"),       QStringLiteral("\u221240,7 %"),
+                             QStringLiteral("AVAVAVAV Te Wa Yo"),  QStringLiteral("affiner ffl"),
+                             QStringLiteral("36\u202F340\u00A0€"), QString()};
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  for (const QFont& font : {QApplication::font(), bold}) {
+    WidthBound bound;
+    for (const QString& text : texts) {
+      const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+      for (int w = static_cast<int>(width) - 3; w <= static_cast<int>(width) + 3 * text.size() + 3;
+           ++w) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(text).arg(w)));
+        EXPECT_EQ(bound.Fits(font, text, w), width <= w);
+      }
+    }
   }
 }
 

@@ -15,6 +15,24 @@ namespace {
 constexpr int kPreferredValueWidth = 360;
 constexpr int kMinimumValueWidth = 120;
 
+// Whether the texts differ only in their digits, which all come from the
+// same font: a character that the font lacks comes from another one, whose
+// line may be higher.
+bool SameButDigits(const QString& a, const QString& b) {
+  const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  auto i = a.begin(), j = b.begin();
+  while (true) {
+    while (i != a.end() && digit(*i))
+      ++i;
+    while (j != b.end() && digit(*j))
+      ++j;
+    if (i == a.end() || j == b.end())
+      return i == a.end() && j == b.end();
+    if (*i++ != *j++)
+      return false;
+  }
+}
+
 int HorizontalSpacing(const QWidget& widget) {
   return std::max(0, widget.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
 }
@@ -43,12 +61,18 @@ bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
   bool moved = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Row& row = rows_[i];
-    if (row.value->text() == rows[i].value)
+    const QString& text = rows[i].value;
+    if (row.value->text() == text)
       continue;
-    row.value->setText(rows[i].value);
+    const bool same_height =
+        row.one_line && SameButDigits(row.value->text(), text) && FitsOnOneLine(*row.value, text);
+    row.value->setText(text);
+    if (same_height)
+      continue;
     const int height = RowHeight(row, value_width_);
     moved = moved || height != row.height;
     row.height = height;
+    row.one_line = OneLine(row);
   }
   if (moved) {
     Place();
@@ -110,10 +134,24 @@ int FigureList::RowHeight(const Row& row, int value_width) const {
   return std::max(row.caption->sizeHint().height(), row.value->heightForWidth(value_width));
 }
 
+// A line from a fallback font may be a little higher, never twice as high.
+bool FigureList::OneLine(const Row& row) {
+  return row.height < 2 * row.value->fontMetrics().height();
+}
+
+// A bound on the text's width instead of a line breaking; the margin leaves
+// the cases that rounding could decide to the label.
+bool FigureList::FitsOnOneLine(const QLabel& value, const QString& text) {
+  return !text.contains(QLatin1Char('\n')) &&
+         width_bound_.Fits(value.font(), text, value_width_ - 2);
+}
+
 void FigureList::Arrange() {
   value_width_ = ValueWidth(width());
-  for (Row& row : rows_)
+  for (Row& row : rows_) {
     row.height = RowHeight(row, value_width_);
+    row.one_line = OneLine(row);
+  }
   Place();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "statistics_content.h"
+#include "width_bound.h"
 
 class QLabel;
 
@@ -40,18 +41,24 @@ class FigureList : public QWidget {
   struct Row {
     QLabel* caption;
     QLabel* value;
-    int height = 0;  // at value_width_
+    int height = 0;         // at value_width_
+    bool one_line = false;  // its value fits on one line at value_width_
   };
 
   void MakeRows(const std::vector<FigureRow>& rows);
   int CaptionWidth() const;
   int ValueWidth(int width) const;
   int RowHeight(const Row& row, int value_width) const;
+  // A value on one line keeps its height while only its digits change and it
+  // still fits there, which a bound on its width tells.
+  bool FitsOnOneLine(const QLabel& value, const QString& text);
+  static bool OneLine(const Row& row);
   // Measures every row at the current width and places them.
   void Arrange();
   void Place();
 
   std::vector<Row> rows_;
+  WidthBound width_bound_;
   int value_width_ = -1;
 };
 

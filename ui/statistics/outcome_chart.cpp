@@ -72,11 +72,16 @@ void OutcomeChart::SetCounts(const std::vector<GoodNumbersCount>& counts) {
     update();
     return;
   }
+  // One rectangle around the bars that change: one copy of the background
+  // to paint, not one per bar.
   std::vector<QRectF> bars = Bars();
+  QRect changed;
   for (std::size_t i = 0; i < bars.size(); ++i) {
     if (bars[i] != bars_[i])  // the outline reaches a pixel further
-      update(bars[i].united(bars_[i]).toAlignedRect().adjusted(-1, -1, 1, 1));
+      changed |= bars[i].united(bars_[i]).toAlignedRect().adjusted(-1, -1, 1, 1);
   }
+  if (!changed.isEmpty())
+    update(changed);
   bars_ = std::move(bars);
 }
 

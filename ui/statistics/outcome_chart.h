@@ -14,7 +14,8 @@ namespace sorbane {
 //
 // Everything but the bars is painted once into a pixmap at the screen's pixel
 // ratio and kept until the scale, the size or the look changes; new counts
-// repaint only the bars whose height changes by a device pixel.
+// repaint only the rectangle around the bars whose height changes by a
+// device pixel.
 class OutcomeChart : public QWidget {
  public:
   explicit OutcomeChart(QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
   const QRect rect = option.rect.adjusted(margin, 0, -margin, 0);
   if (!plain || text.contains(QLatin1Char('\n')) ||
-      option.fontMetrics.horizontalAdvance(text) > rect.width()) {
+      !width_bound_.Fits(option.font, text, rect.width())) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include "width_bound.h"
+
 namespace sorbane {
 
 // Paints a cell of one line of text, neither selected nor focused, as the
@@ -14,6 +16,9 @@ class PlainCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  mutable WidthBound width_bound_;
 };
 
 }  // namespace sorbane

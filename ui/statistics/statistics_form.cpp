@@ -4,12 +4,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "draw_statistics.h"
 #include "figure_list.h"
 #include "game.h"
+#include "glyph_preload.h"
 #include "outcome_chart.h"
 #include "plain_cell_delegate.h"
 #include "qt_text.h"
@@ -25,7 +28,7 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-void SetCell(QTableWidget* table, int row, int column, const QString& text) {
+QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
   if (!item) {
     item = new QTableWidgetItem;
@@ -33,8 +36,7 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     table->setItem(row, column, item);
   }
-  if (item->text() != text)
-    item->setText(text);
+  return item;
 }
 
 }  // namespace
@@ -82,6 +84,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
   layout->addWidget(table_, 2);
 
   resize(620, 640);
+  PreloadFonts();
   Refresh();
 }
 
@@ -141,9 +144,34 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
   const int count = static_cast<int>(rows.size());
   if (table_->rowCount() != count)
     table_->setRowCount(count);
-  for (int row = 0; row < count; ++row)
-    for (int column = 0; column < static_cast<int>(rows[row].size()); ++column)
-      SetCell(table_, row, column, rows[row][column]);
+  // The cells that change, told to the view as one block: one rectangle to
+  // repaint, not one per cell, each with its own grid lines.
+  QAbstractItemModel* model = table_->model();
+  const int columns = table_->columnCount();
+  int top = count, bottom = -1, left = columns, right = -1;
+  {
+    const QSignalBlocker quiet(model);
+    for (int row = 0; row < count; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        QTableWidgetItem* item = Cell(table_, row, column);
+        if (item->text() == rows[row][column])
+          continue;
+        item->setText(rows[row][column]);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+        left = std::min(left, column);
+        right = std::max(right, column);
+      }
+    }
+  }
+  if (bottom >= 0)
+    emit model->dataChanged(model->index(top, left), model->index(bottom, right),
+                            {Qt::DisplayRole});
+}
+
+void TStatisticsForm::PreloadFonts() {
+  PreloadGlyphs(font());
+  PreloadGlyphs(sentence_->font());  // bold, as the stressed figures
 }
 
 // Tab goes down the window: the notice, the figures, the sentence, the table.
@@ -158,6 +186,8 @@ void TStatisticsForm::OrderFocus() {
 }
 
 bool TStatisticsForm::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    PreloadFonts();
   if (event->type() != QEvent::UpdateRequest)
     return QWidget::event(event);
   // The window's painting, which follows each refresh.

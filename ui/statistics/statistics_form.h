@@ -56,6 +56,7 @@ class TStatisticsForm : public QWidget {
   void ShowFigures(const DrawStatistics& st);
   void FillTable(const DrawStatistics& st);
   void OrderFocus();
+  void PreloadFonts();
 
   const Game& game_;
   std::optional<OutcomeCounts> shown_counts_;
