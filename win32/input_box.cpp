@@ -1,6 +1,7 @@
 #include "input_box.h"
 
 #include "application.h"
+#include "box_class.h"
 #include "form1_controls.h"
 #include "modal.h"
 #include "wide_text.h"
@@ -28,14 +29,7 @@ void TForm2::Create(HWND owner, int dpi) {
   owner_ = owner;
   dpi_ = dpi;
   HINSTANCE instance = Application::Instance().Handle();
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  window_class.lpszClassName = kClassName;
-  RegisterClassExW(&window_class);
+  RegisterBoxClass(kClassName, WindowProc);
 
   RECT outer{0, 0, Scale(280), Scale(106)};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);

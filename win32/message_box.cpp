@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application.h"
+#include "box_class.h"
 #include "box_texts.h"
 #include "modal.h"
 #include "wide_text.h"
@@ -51,18 +52,11 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(window, message, w, l);
 }
 
-void RegisterBoxClass() {
+void RegisterClassOnce() {
   static bool registered = false;
   if (std::exchange(registered, true))
     return;
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = BoxProc;
-  window_class.hInstance = Application::Instance().Handle();
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  window_class.lpszClassName = kClassName;
-  RegisterClassExW(&window_class);
+  RegisterBoxClass(kClassName, BoxProc);
 }
 
 HFONT MessageFont() {
@@ -104,7 +98,7 @@ std::string Unix(const std::string& text) {
 }  // namespace
 
 void ShowMessageBoxAt(HWND owner, const std::string& text, int x, int y) {
-  RegisterBoxClass();
+  RegisterClassOnce();
   Box box;
   box.message = Wide(WithCrLf(text));
   box.font = MessageFont();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "application.h"
+#include "box_class.h"
 #include "dpi.h"
 #include "draw_statistics.h"
 #include "game.h"
@@ -74,14 +75,7 @@ void StatisticsWindow::Show() {
 
 void StatisticsWindow::Create() {
   HINSTANCE instance = Application::Instance().Handle();
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  window_class.lpszClassName = kClassName;
-  RegisterClassExW(&window_class);
+  RegisterBoxClass(kClassName, WindowProc);
 
   dpi_ = WindowDpi(owner_);
   RECT owner;
