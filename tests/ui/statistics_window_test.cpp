@@ -285,9 +285,11 @@ TEST_F(StatisticsWindowTest, ARefreshLaysNothingOutAgain) {
   EXPECT_EQ(requests.count, 0);
 }
 
-// A value that needs more lines, or fewer, moves the rows below it and the
-// widgets under the list; each value keeps the height its text needs.
-TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
+// A value that needs more lines moves the rows below it and the widgets
+// under the list. A value that needs fewer keeps its row's room, so that
+// nothing below jumps back and forth as a sentence changes during a run,
+// until the list is measured anew at another width.
+TEST_F(StatisticsWindowTest, FigureRowsGrowWithTheirTextsAndKeepTheirRoom) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
   auto* list = new FigureList(&window);
@@ -309,13 +311,16 @@ TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
     const char* name;
     QString second;
     int width;
+    bool keeps_room;  // the second row keeps the height of the step before
   } steps[] = {
-      {"short", QStringLiteral("court"), 420},
-      {"grows to several lines", long_text.repeated(3), 420},
-      {"narrower window", long_text.repeated(3), 300},
-      {"shrinks to one line", QStringLiteral("court"), 300},
+      {"short", QStringLiteral("court"), 420, false},
+      {"grows to several lines", long_text.repeated(3), 420, false},
+      {"narrower window", long_text.repeated(3), 300, false},
+      {"shorter text", QStringLiteral("court"), 300, true},
+      {"wider window", QStringLiteral("court"), 420, false},
   };
   int one_line = 0;
+  int before = 0;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
     window.resize(step.width, 400);
@@ -324,7 +329,7 @@ TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
     const std::vector<QLabel*> values = list->Values();
     ASSERT_EQ(values.size(), 3u);
     for (QLabel* value : values) {
-      EXPECT_EQ(value->height(), value->heightForWidth(value->width()));
+      EXPECT_GE(value->height(), value->heightForWidth(value->width()));
       EXPECT_LE(value->geometry().right(), list->width());
     }
     EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
@@ -333,13 +338,19 @@ TEST_F(StatisticsWindowTest, FigureRowsTakeTheHeightTheirTextsNeed) {
     EXPECT_GT(below->y(), list->geometry().bottom());
     if (one_line == 0)
       one_line = values[1]->height();
-    EXPECT_EQ(values[1]->height() > one_line, step.second != QStringLiteral("court"));
+    if (step.keeps_room) {
+      EXPECT_EQ(values[1]->height(), before);
+    } else {
+      EXPECT_EQ(values[1]->height(), values[1]->heightForWidth(values[1]->width()));
+      EXPECT_EQ(values[1]->height() > one_line, step.second != QStringLiteral("court"));
+    }
+    before = values[1]->height();
   }
 }
 
 // A value whose digits alone change keeps its height without being measured
 // again while it stays on one line; once its digits no longer fit there, its
-// row grows and the rows below move, and it shrinks back with its digits.
+// row grows and the rows below move. Fewer digits then keep the room.
 TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
   QWidget window;
   auto* list = new FigureList(&window);
@@ -358,12 +369,15 @@ TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
   const std::vector<QLabel*> values = list->Values();
   ASSERT_EQ(values.size(), 2u);
   const int one_line = values[0]->height();
+  int most = one_line;
   for (const int digits : {2, 12, 30, 3}) {
     SCOPED_TRACE(digits);
     list->SetRows(rows(digits));
-    EXPECT_EQ(values[0]->height(), values[0]->heightForWidth(values[0]->width()));
-    EXPECT_EQ(values[0]->height() > one_line,
+    const int needed = values[0]->heightForWidth(values[0]->width());
+    EXPECT_EQ(needed > one_line,
               values[0]->fontMetrics().horizontalAdvance(values[0]->text()) > values[0]->width());
+    most = std::max(most, needed);
+    EXPECT_EQ(values[0]->height(), most);
     EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
   }
 }

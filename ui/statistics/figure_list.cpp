@@ -58,23 +58,29 @@ bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
     MakeRows(rows);
     return true;
   }
-  bool moved = false;
+  bool grown = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Row& row = rows_[i];
     const QString& text = rows[i].value;
     if (row.value->text() == text)
       continue;
-    const bool same_height =
-        row.one_line && SameButDigits(row.value->text(), text) && FitsOnOneLine(*row.value, text);
+    // Texts alike but for their digits take no more room than the last one
+    // while they stay on one line, or keep its very layout.
+    const bool same_room =
+        digit_text_.SameLayout(row.value->font(), row.value, row.value->text(), text) ||
+        (SameButDigits(row.value->text(), text) && FitsOnOneLine(*row.value, text));
     row.value->setText(text);
-    if (same_height)
+    if (same_room)
       continue;
+    // A row keeps the room it took: the rows, the chart and the table below
+    // do not jump each time a sentence takes a line less, and again more.
     const int height = RowHeight(row, value_width_);
-    moved = moved || height != row.height;
-    row.height = height;
-    row.one_line = OneLine(row);
+    if (height > row.height) {
+      row.height = height;
+      grown = true;
+    }
   }
-  if (moved) {
+  if (grown) {
     Place();
     updateGeometry();
   }
@@ -134,11 +140,6 @@ int FigureList::RowHeight(const Row& row, int value_width) const {
   return std::max(row.caption->sizeHint().height(), row.value->heightForWidth(value_width));
 }
 
-// A line from a fallback font may be a little higher, never twice as high.
-bool FigureList::OneLine(const Row& row) {
-  return row.height < 2 * row.value->fontMetrics().height();
-}
-
 // A bound on the text's width instead of a line breaking; the margin leaves
 // the cases that rounding could decide to the label.
 bool FigureList::FitsOnOneLine(const QLabel& value, const QString& text) {
@@ -148,10 +149,8 @@ bool FigureList::FitsOnOneLine(const QLabel& value, const QString& text) {
 
 void FigureList::Arrange() {
   value_width_ = ValueWidth(width());
-  for (Row& row : rows_) {
+  for (Row& row : rows_)
     row.height = RowHeight(row, value_width_);
-    row.one_line = OneLine(row);
-  }
   Place();
 }
 
@@ -180,9 +179,14 @@ QSize FigureList::sizeHint() const {
   return {width, heightForWidth(width)};
 }
 
+// A line a row: the layout gives the list the height its rows take at the
+// width it has, and the window's least height does not follow the texts.
 QSize FigureList::minimumSizeHint() const {
   const int width = CaptionWidth() + HorizontalSpacing(*this) + kMinimumValueWidth;
-  return {width, heightForWidth(width)};
+  int height = VerticalSpacing(*this) * std::max(0, static_cast<int>(rows_.size()) - 1);
+  for (const Row& row : rows_)
+    height += row.caption->sizeHint().height();
+  return {width, height};
 }
 
 void FigureList::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "digit_text.h"
 #include "statistics_content.h"
 #include "width_bound.h"
 
@@ -12,8 +13,10 @@ namespace sorbane {
 
 // Rows of a caption and a value, laid out by hand: a value that changes is
 // measured and repainted in place, and the window around is laid out again
-// only when a row needs another height or rows come or go: the list has no
-// layout, so that setting a value's text asks none for room. Values take
+// only when a row needs more room or rows come or go: the list has no
+// layout, so that setting a value's text asks none for room. A row keeps
+// the room it took until the list is measured anew, at another width or
+// font, or with other rows. Values take
 // the focus, for a screen reader, and are selectable while they have it.
 class FigureList : public QWidget {
  public:
@@ -41,24 +44,24 @@ class FigureList : public QWidget {
   struct Row {
     QLabel* caption;
     QLabel* value;
-    int height = 0;         // at value_width_
-    bool one_line = false;  // its value fits on one line at value_width_
+    // At value_width_: the most that its values have needed since the rows
+    // were last measured.
+    int height = 0;
   };
 
   void MakeRows(const std::vector<FigureRow>& rows);
   int CaptionWidth() const;
   int ValueWidth(int width) const;
   int RowHeight(const Row& row, int value_width) const;
-  // A value on one line keeps its height while only its digits change and it
-  // still fits there, which a bound on its width tells.
+  // Whether the text fits on one line, which a bound on its width tells.
   bool FitsOnOneLine(const QLabel& value, const QString& text);
-  static bool OneLine(const Row& row);
   // Measures every row at the current width and places them.
   void Arrange();
   void Place();
 
   std::vector<Row> rows_;
   WidthBound width_bound_;
+  DigitText digit_text_;
   int value_width_ = -1;
 };
 

@@ -1,6 +1,8 @@
 #include "figure_value.h"
 
 #include <QFocusEvent>
+#include <QPainter>
+#include <QStyleOption>
 
 namespace sorbane {
 
@@ -22,6 +24,22 @@ void FigureValue::focusOutEvent(QFocusEvent* event) {
   // The context menu's Copy still needs the selection.
   if (event->reason() != Qt::PopupFocusReason)
     setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+// As a label paints a plain text without a frame, margin or indent.
+void FigureValue::paintEvent(QPaintEvent* event) {
+  if (textInteractionFlags() != Qt::NoTextInteraction || !isEnabled() || frameWidth() != 0 ||
+      margin() != 0 || indent() > 0 || text().isRightToLeft() || hasSelectedText()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QStyleOption option;
+  option.initFrom(this);
+  QPainter painter(this);
+  painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+  const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                    (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+  digit_text_.Draw(painter, contentsRect(), flags, text());
 }
 
 }  // namespace sorbane

@@ -2,13 +2,17 @@
 
 #include <QLabel>
 
+#include "digit_text.h"
+
 namespace sorbane {
 
 // A figure's value: a word-wrapped label that takes the focus, so that a
 // screen reader reaches it by Tab and reads its text, and whose text can be
 // selected and copied while it has the focus. A selectable label keeps its
 // text in a document, laid out again at each new text, which a run changes
-// at every frame: only the focused value pays for it.
+// at every frame: only the focused value pays for it. The others paint as a
+// label does, from the layout of their previous text when only its digits
+// changed.
 class FigureValue : public QLabel {
  public:
   explicit FigureValue(QWidget* parent);
@@ -16,6 +20,10 @@ class FigureValue : public QLabel {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  DigitText digit_text_;
 };
 
 }  // namespace sorbane

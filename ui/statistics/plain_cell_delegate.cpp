@@ -30,8 +30,8 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->save();
   painter->setFont(option.font);
   painter->setPen(option.palette.color(group, QPalette::Text));
-  painter->drawText(rect, alignment.isValid() ? alignment.toInt() : int(option.displayAlignment),
-                    text);
+  digit_text_.Draw(*painter, rect,
+                   alignment.isValid() ? alignment.toInt() : int(option.displayAlignment), text);
   painter->restore();
 }
 

@@ -2,14 +2,15 @@
 
 #include <QStyledItemDelegate>
 
+#include "digit_text.h"
 #include "width_bound.h"
 
 namespace sorbane {
 
 // Paints a cell of one line of text, neither selected nor focused, as the
-// style would but without laying its text out in a document each time: a
-// run repaints the cells whose counts change at every frame. Any other cell
-// goes to the style.
+// style would but without laying its text out in a document each time, and
+// a count from the layout of the previous one: a run repaints the cells whose
+// counts change at every frame. Any other cell goes to the style.
 class PlainCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -19,6 +20,7 @@ class PlainCellDelegate : public QStyledItemDelegate {
 
  private:
   mutable WidthBound width_bound_;
+  mutable DigitText digit_text_;
 };
 
 }  // namespace sorbane

@@ -1,0 +1,138 @@
+// Texts whose digits change, drawn from a layout kept for their pattern,
+// look exactly as QPainter draws them.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+#include "digit_text.h"
+
+namespace sorbane::testing {
+namespace {
+
+class DigitTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "digit_text_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+struct Case {
+  const char* name;
+  QStringList texts;  // drawn in turn, all of one pattern but the last maybe
+  QSize size;
+  int flags;
+};
+
+QImage Painted(const QSize& size, const QFont& font,
+               const std::function<void(QPainter&, const QRectF&)>& draw) {
+  QImage image(size + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(QColor(20, 30, 40));
+  draw(painter, QRectF(QPointF(3, 4), QSizeF(size)));
+  return image;
+}
+
+TEST_F(DigitTextTest, DrawsEachTextAsQPainterDoes) {
+  const Case cases[] = {
+      {"count, right",
+       {"1\u202F234", "9\u202F876", "5\u202F505"},
+       {90, 22},
+       Qt::AlignRight | Qt::AlignVCenter},
+      {"small, centred", {"7", "3", "0"}, {40, 21}, Qt::AlignCenter},
+      {"expected, right",
+       {"0,0012", "4,5678", "12,3456"},
+       {90, 22},
+       Qt::AlignRight | Qt::AlignVCenter},
+      {"euros and dash",
+       {"1\u202F000\u00A0€", "2\u202F591\u00A0€", "–"},
+       {90, 22},
+       Qt::AlignRight | Qt::AlignVCenter},
+      {"rate, left top",
+       {"12,34\u00A0% observé, 18,07\u00A0% exact", "99,01\u00A0% observé, 18,07\u00A0% exact"},
+       {400, 40},
+       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
+      {"wrapped, left top",
+       {"9 numéros joués, 12\u202F345 tirages depuis la dernière remise à zéro des compteurs",
+        "9 numéros joués, 67\u202F890 tirages depuis la dernière remise à zéro des compteurs"},
+       {230, 90},
+       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
+      {"two lines, centred", {"12 sur\n345", "98 sur\n765"}, {120, 50}, Qt::AlignCenter},
+      {"not held by the rectangle",
+       {"123\u202F456\u202F789", "987\u202F654\u202F321"},
+       {30, 10},
+       Qt::AlignRight | Qt::AlignVCenter},
+      {"right to left", {"שלום 123", "שלום 456"}, {120, 22}, Qt::AlignLeft | Qt::AlignVCenter},
+  };
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  for (const QFont& font : {QApplication::font(), bold}) {
+    for (const Case& c : cases) {
+      DigitText digit_text;
+      for (const QString& text : c.texts) {
+        SCOPED_TRACE(
+            qPrintable(QStringLiteral("%1: %2, bold %3").arg(c.name, text).arg(font.bold())));
+        const QImage kept = Painted(c.size, font, [&](QPainter& p, const QRectF& r) {
+          digit_text.Draw(p, r, c.flags, text);
+        });
+        const QImage drawn = Painted(
+            c.size, font, [&](QPainter& p, const QRectF& r) { p.drawText(r, c.flags, text); });
+        EXPECT_EQ(kept, drawn);
+      }
+    }
+  }
+}
+
+// A pattern is laid out once, whatever its digits; another pattern, font or
+// rectangle has a layout of its own.
+TEST_F(DigitTextTest, LaysOutEachPatternOnce) {
+  DigitText digit_text;
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const int flags = Qt::AlignRight | Qt::AlignVCenter;
+  const auto draw = [&](const QFont& font, const QSize& size, const QString& text) {
+    Painted(size, font, [&](QPainter& p, const QRectF& r) { digit_text.Draw(p, r, flags, text); });
+  };
+  for (const char* text : {"1\u202F234", "5\u202F678", "9\u202F012"})
+    draw(QApplication::font(), {90, 22}, QString::fromUtf8(text));
+  EXPECT_EQ(digit_text.Layouts(), 1);
+  draw(QApplication::font(), {90, 22}, QStringLiteral("12\u202F345"));
+  draw(bold, {90, 22}, QStringLiteral("1\u202F234"));
+  draw(QApplication::font(), {91, 22}, QStringLiteral("1\u202F234"));
+  EXPECT_EQ(digit_text.Layouts(), 4);
+}
+
+TEST_F(DigitTextTest, SameLayoutOnlyForTextsThatDifferInDigits) {
+  DigitText digit_text;
+  const QFont font = QApplication::font();
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } pairs[] = {
+      {"12 sur 345", "98 sur 765", true},
+      {"12 sur 345", "12 sur 3456", false},
+      {"12 sur 345", "12 sur 34a", false},
+      {"+1,5 écart-type", "−1,5 écart-type", false},
+      {"", "", true},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.a + std::string(" / ") + pair.b);
+    EXPECT_EQ(
+        digit_text.SameLayout(font, nullptr, QString::fromUtf8(pair.a), QString::fromUtf8(pair.b)),
+        pair.same);
+  }
+}
+
+}  // namespace
+}  // namespace sorbane::testing

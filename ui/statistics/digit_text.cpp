@@ -1,0 +1,245 @@
+#include "digit_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace sorbane {
+
+namespace {
+
+// Enough for every cell and figure of a window, at a few sizes.
+constexpr qsizetype kMostPatterns = 512;
+
+// The flags that this layout follows as QPainter does; a text drawn with any
+// other goes to QPainter. Texts are set left to right, where an absolute
+// alignment is the same as the other.
+constexpr int kKnownFlags = (Qt::AlignHorizontal_Mask & ~Qt::AlignJustify) |
+                            Qt::AlignVertical_Mask | Qt::TextWordWrap | Qt::TextDontClip |
+                            Qt::TextForceLeftToRight;
+
+bool IsDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QChar Digit(int d) {
+  return QLatin1Char(static_cast<char>('0' + d));
+}
+
+bool RightToLeft(QChar c) {
+  switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString Pair(QChar a, QChar b) {
+  return QString(a) + b;
+}
+
+// A pattern's key: the text with its digits as zeros, the flags and the
+// rectangle's size.
+QString Key(const QString& shape, const QSizeF& size, int flags) {
+  QString key = shape;
+  key += QChar(0);
+  key += QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
+         QLatin1Char('/') + QString::number(flags);
+  return key;
+}
+
+}  // namespace
+
+DigitText::Font& DigitText::ForFont(const QFont& font, const QPaintDevice* device) {
+  // The device's resolution is what sets the font's size in pixels.
+  const int dpi = device ? device->logicalDpiY() : -1;
+  for (Font& known : fonts_)
+    if (known.dpi == dpi && known.font == font)
+      return known;
+  Font& added = fonts_.emplace_back();
+  added.font = font;
+  added.dpi = dpi;
+  // One advance for all digits, alone and in pairs.
+  const QFontMetricsF metrics(font, device);
+  const qreal pair = metrics.horizontalAdvance(QStringLiteral("00"));
+  added.digits_alike = true;
+  for (int a = 0; a < 10 && added.digits_alike; ++a)
+    for (int b = 0; b < 10 && added.digits_alike; ++b)
+      added.digits_alike = metrics.horizontalAdvance(Pair(Digit(a), Digit(b))) == pair;
+  return added;
+}
+
+bool DigitText::DigitsAlikeBeside(Font& font, const QPaintDevice* device, QChar c) {
+  auto known = font.neighbours.constFind(c);
+  if (known != font.neighbours.constEnd())
+    return *known;
+  const QFontMetricsF metrics(font.font, device);
+  const qreal before = metrics.horizontalAdvance(Pair(c, Digit(0)));
+  const qreal after = metrics.horizontalAdvance(Pair(Digit(0), c));
+  bool alike = true;
+  for (int d = 1; d < 10 && alike; ++d)
+    alike = metrics.horizontalAdvance(Pair(c, Digit(d))) == before &&
+            metrics.horizontalAdvance(Pair(Digit(d), c)) == after;
+  font.neighbours.insert(c, alike);
+  return alike;
+}
+
+QString DigitText::Shape(Font& font, const QPaintDevice* device, const QString& text) {
+  if (!font.digits_alike || font.font.underline() || font.font.overline() || font.font.strikeOut())
+    return {};
+  QString shape = text;
+  for (qsizetype i = 0; i < shape.size(); ++i) {
+    const QChar c = text[i];
+    if (IsDigit(c)) {
+      shape[i] = QLatin1Char('0');
+      continue;
+    }
+    if (c == QLatin1Char('\t') || c == QLatin1Char('&') || RightToLeft(c))
+      return {};
+    const bool by_digit =
+        (i > 0 && IsDigit(text[i - 1])) || (i + 1 < text.size() && IsDigit(text[i + 1]));
+    if (by_digit && !DigitsAlikeBeside(font, device, c))
+      return {};
+  }
+  return shape;
+}
+
+// Lays the text out as QPainter::drawText does, in a rectangle of that size at
+// the origin: lines a leading apart, each on a whole pixel, and the block
+// placed by the flags' alignment. A text that the rectangle does not hold is
+// left to QPainter, which clips it.
+DigitText::Pattern DigitText::Lay(const QFont& font, QPaintDevice* device, const QString& shape,
+                                  const QSizeF& size, int flags) {
+  Pattern pattern;
+  QString laid = shape;
+  laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(laid, font, device);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  const bool wrap = flags & Qt::TextWordWrap;
+  if (!wrap)
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  const qreal line_width = wrap ? std::max<qreal>(0, size.width()) : 0x01000000;
+  const qreal leading = QFontMetricsF(font, device).leading();
+  qreal height = -leading;
+  qreal width = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(line_width);
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    width = std::max(width, line.naturalTextWidth());
+  }
+  layout.endLayout();
+
+  qreal top = 0;
+  if (flags & Qt::AlignBottom)
+    top = size.height() - height;
+  else if (flags & Qt::AlignVCenter)
+    top = (size.height() - height) / 2;
+  const auto left = [&](qreal advance) {
+    if (flags & Qt::AlignRight)
+      return size.width() - advance;
+    if (flags & Qt::AlignHCenter)
+      return (size.width() - advance) / 2;
+    return qreal(0);
+  };
+  pattern.bounds = QRectF(left(width), top, width, height);
+  if (!(flags & Qt::TextDontClip) && !QRectF(QPointF(), size).contains(pattern.bounds))
+    return pattern;
+
+  qsizetype digits = shape.count(QLatin1Char('0'));
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    const QPointF offset(left(line.horizontalAdvance()), top);
+    for (const QGlyphRun& glyphs : line.glyphRuns()) {
+      if (glyphs.isRightToLeft())
+        return pattern;
+      Pattern::Run& run = pattern.runs.emplace_back();
+      run.glyphs = glyphs;
+      run.offset = offset;
+      const QList<quint32> indexes =
+          glyphs.rawFont().glyphIndexesForString(QStringLiteral("0123456789"));
+      if (indexes.size() != 10 || indexes[0] == 0)
+        continue;
+      std::copy(indexes.begin(), indexes.end(), run.digits.begin());
+      const QList<quint32> laid_glyphs = glyphs.glyphIndexes();
+      for (int g = 0; g < laid_glyphs.size(); ++g)
+        if (laid_glyphs[g] == run.digits[0])
+          run.places.push_back(g);
+      digits -= static_cast<qsizetype>(run.places.size());
+    }
+  }
+  // Each digit has a glyph of its own, in the text's order.
+  pattern.usable = digits == 0;
+  return pattern;
+}
+
+void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+  // Texts of a right-to-left script are left to QPainter whatever the
+  // direction; the others are set left to right unless told otherwise.
+  const bool left_to_right =
+      painter.layoutDirection() != Qt::RightToLeft || (flags & Qt::TextForceLeftToRight);
+  if ((flags & ~kKnownFlags) || !left_to_right) {
+    painter.drawText(rect, flags, text);
+    return;
+  }
+  Font& font = ForFont(painter.font(), painter.device());
+  const QString shape = Shape(font, painter.device(), text);
+  if (shape.isNull()) {
+    painter.drawText(rect, flags, text);
+    return;
+  }
+  const QString key = Key(shape, rect.size(), flags);
+  auto pattern = font.patterns.constFind(key);
+  if (pattern == font.patterns.constEnd()) {
+    if (font.patterns.size() >= kMostPatterns)
+      font.patterns.clear();
+    pattern =
+        font.patterns.insert(key, Lay(font.font, painter.device(), shape, rect.size(), flags));
+    ++layouts_;
+  }
+  if (!pattern->usable) {
+    painter.drawText(rect, flags, text);
+    return;
+  }
+  std::vector<int> digits;
+  for (const QChar c : text)
+    if (IsDigit(c))
+      digits.push_back(c.unicode() - '0');
+  auto next = digits.begin();
+  for (const Pattern::Run& run : pattern->runs) {
+    if (run.places.empty()) {
+      painter.drawGlyphRun(rect.topLeft() + run.offset, run.glyphs);
+      continue;
+    }
+    QList<quint32> indexes = run.glyphs.glyphIndexes();
+    for (const int place : run.places)
+      indexes[place] = run.digits[*next++];
+    QGlyphRun glyphs = run.glyphs;
+    glyphs.setGlyphIndexes(indexes);
+    painter.drawGlyphRun(rect.topLeft() + run.offset, glyphs);
+  }
+}
+
+bool DigitText::SameLayout(const QFont& font, const QPaintDevice* device, const QString& a,
+                           const QString& b) {
+  if (a.size() != b.size())
+    return false;
+  Font& known = ForFont(font, device);
+  const QString shape = Shape(known, device, a);
+  return !shape.isNull() && shape == Shape(known, device, b);
+}
+
+}  // namespace sorbane

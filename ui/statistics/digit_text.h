@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPaintDevice>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <vector>
+
+class QPainter;
+
+namespace sorbane {
+
+// Draws texts as QPainter::drawText(rect, flags, text) does, laying out once
+// each pattern of texts that differ only in their digits: a count that grows
+// during a run keeps its glyphs' places, and only the digits' glyphs change.
+// That holds when the font's digits all have one advance and none of them
+// kerns otherwise than the others with its neighbours, which is checked for
+// each font and neighbour; any other text goes to QPainter.
+class DigitText {
+ public:
+  // With the painter's font and pen.
+  void Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+  // Whether two texts in that font on that device have the same layout: they
+  // differ only in digits that the font sets alike.
+  bool SameLayout(const QFont& font, const QPaintDevice* device, const QString& a,
+                  const QString& b);
+
+  // The layouts made so far: one for each pattern, font and rectangle.
+  int Layouts() const { return layouts_; }
+
+ private:
+  // A text's layout in a rectangle at the origin, its digits as zeros.
+  struct Pattern {
+    bool usable = false;
+    struct Run {
+      QGlyphRun glyphs;
+      QPointF offset;
+      std::array<quint32, 10> digits{};  // the run's glyphs for 0 to 9
+      std::vector<int> places;           // the indexes of its digits' glyphs
+    };
+    std::vector<Run> runs;
+    QRectF bounds;
+  };
+
+  struct Font {
+    QFont font;
+    int dpi = -1;
+    bool digits_alike = false;
+    // Characters next to a digit: whether every digit sets alike beside it.
+    QHash<QChar, bool> neighbours;
+    QHash<QString, Pattern> patterns;
+  };
+
+  Font& ForFont(const QFont& font, const QPaintDevice* device);
+  bool DigitsAlikeBeside(Font& font, const QPaintDevice* device, QChar c);
+  // The text's digits as zeros, or nothing when its layout cannot be kept.
+  QString Shape(Font& font, const QPaintDevice* device, const QString& text);
+  static Pattern Lay(const QFont& font, QPaintDevice* device, const QString& shape,
+                     const QSizeF& size, int flags);
+
+  std::vector<Font> fonts_;
+  int layouts_ = 0;
+};
+
+}  // namespace sorbane
