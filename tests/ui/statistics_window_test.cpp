@@ -286,9 +286,11 @@ TEST_F(StatisticsWindowTest, ARefreshLaysNothingOutAgain) {
 }
 
 // A value that needs more lines moves the rows below it and the widgets
-// under the list. A value that needs fewer keeps its row's room, so that
-// nothing below jumps back and forth as a sentence changes during a run,
-// until the list is measured anew at another width.
+// under the list; a sentence of several lines gets a line to spare, so that
+// one line more moves nothing. A value that needs fewer keeps its row's
+// room, so that nothing below jumps back and forth as a sentence changes
+// during a run, until the list is measured anew at another width. Each
+// step sets the texts, then the width.
 TEST_F(StatisticsWindowTest, FigureRowsGrowWithTheirTextsAndKeepTheirRoom) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
@@ -307,24 +309,26 @@ TEST_F(StatisticsWindowTest, FigureRowsGrowWithTheirTextsAndKeepTheirRoom) {
                                   {QStringLiteral("Deuxième :"), second},
                                   {QStringLiteral("Troisième :"), QStringLiteral("court aussi")}};
   };
+  enum Expect { kOneLine, kSpareLine, kSameRoom };
   const struct {
     const char* name;
     QString second;
     int width;
-    bool keeps_room;  // the second row keeps the height of the step before
+    Expect expect;
   } steps[] = {
-      {"short", QStringLiteral("court"), 420, false},
-      {"grows to several lines", long_text.repeated(3), 420, false},
-      {"narrower window", long_text.repeated(3), 300, false},
-      {"shorter text", QStringLiteral("court"), 300, true},
-      {"wider window", QStringLiteral("court"), 420, false},
+      {"short", QStringLiteral("court"), 420, kOneLine},
+      {"grows to several lines", long_text.repeated(3), 420, kSpareLine},
+      {"a line more", long_text.repeated(4), 420, kSameRoom},
+      {"shorter text", QStringLiteral("court"), 420, kSameRoom},
+      {"narrower window", long_text.repeated(3), 300, kSpareLine},
+      {"wider window", QStringLiteral("court"), 420, kOneLine},
   };
   int one_line = 0;
   int before = 0;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
-    window.resize(step.width, 400);
     list->SetRows(rows(step.second));
+    window.resize(step.width, 400);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const std::vector<QLabel*> values = list->Values();
     ASSERT_EQ(values.size(), 3u);
@@ -338,11 +342,18 @@ TEST_F(StatisticsWindowTest, FigureRowsGrowWithTheirTextsAndKeepTheirRoom) {
     EXPECT_GT(below->y(), list->geometry().bottom());
     if (one_line == 0)
       one_line = values[1]->height();
-    if (step.keeps_room) {
-      EXPECT_EQ(values[1]->height(), before);
-    } else {
-      EXPECT_EQ(values[1]->height(), values[1]->heightForWidth(values[1]->width()));
-      EXPECT_EQ(values[1]->height() > one_line, step.second != QStringLiteral("court"));
+    const int needed = values[1]->heightForWidth(values[1]->width());
+    switch (step.expect) {
+      case kOneLine:
+        EXPECT_EQ(values[1]->height(), one_line);
+        break;
+      case kSpareLine:
+        EXPECT_GT(needed, one_line);
+        EXPECT_GE(values[1]->height(), needed + values[1]->fontMetrics().height());
+        break;
+      case kSameRoom:
+        EXPECT_EQ(values[1]->height(), before);
+        break;
     }
     before = values[1]->height();
   }
@@ -369,17 +380,21 @@ TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
   const std::vector<QLabel*> values = list->Values();
   ASSERT_EQ(values.size(), 2u);
   const int one_line = values[0]->height();
-  int most = one_line;
+  int before = one_line;
   for (const int digits : {2, 12, 30, 3}) {
     SCOPED_TRACE(digits);
     list->SetRows(rows(digits));
     const int needed = values[0]->heightForWidth(values[0]->width());
-    EXPECT_EQ(needed > one_line,
-              values[0]->fontMetrics().horizontalAdvance(values[0]->text()) > values[0]->width());
-    most = std::max(most, needed);
-    EXPECT_EQ(values[0]->height(), most);
+    const bool wraps =
+        values[0]->fontMetrics().horizontalAdvance(values[0]->text()) > values[0]->width();
+    EXPECT_EQ(needed > one_line, wraps);
+    EXPECT_GE(values[0]->height(), needed);
+    EXPECT_GE(values[0]->height(), before);
+    EXPECT_EQ(values[0]->height() > before, needed > before);
     EXPECT_GT(values[1]->y(), values[0]->geometry().bottom());
+    before = values[0]->height();
   }
+  EXPECT_GT(before, one_line);  // 30 digits took more lines, and 3 kept them
 }
 
 // The bound on a text's width never tells that a text fits where it does

@@ -1,9 +1,11 @@
 #include "figure_list.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "figure_value.h"
 
@@ -74,9 +76,9 @@ bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
       continue;
     // A row keeps the room it took: the rows, the chart and the table below
     // do not jump each time a sentence takes a line less, and again more.
-    const int height = RowHeight(row, value_width_);
-    if (height > row.height) {
-      row.height = height;
+    const int needed = row.value->heightForWidth(value_width_);
+    if (needed > row.height) {
+      row.height = Room(row, needed);
       grown = true;
     }
   }
@@ -137,7 +139,16 @@ int FigureList::ValueWidth(int width) const {
 }
 
 int FigureList::RowHeight(const Row& row, int value_width) const {
-  return std::max(row.caption->sizeHint().height(), row.value->heightForWidth(value_width));
+  return Room(row, row.value->heightForWidth(value_width));
+}
+
+// A value of several lines, a sentence, gets a line to spare: another
+// wording of it may take one more, which then moves nothing below.
+int FigureList::Room(const Row& row, int needed) const {
+  const int one_line = row.caption->sizeHint().height();
+  if (needed <= one_line)
+    return one_line;
+  return needed + static_cast<int>(std::ceil(QFontMetricsF(row.value->font()).height()));
 }
 
 // A bound on the text's width instead of a line breaking; the margin leaves

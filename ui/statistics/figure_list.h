@@ -52,7 +52,9 @@ class FigureList : public QWidget {
   void MakeRows(const std::vector<FigureRow>& rows);
   int CaptionWidth() const;
   int ValueWidth(int width) const;
+  // The room of a row at that width, or for a value of that height.
   int RowHeight(const Row& row, int value_width) const;
+  int Room(const Row& row, int needed) const;
   // Whether the text fits on one line, which a bound on its width tells.
   bool FitsOnOneLine(const QLabel& value, const QString& text);
   // Measures every row at the current width and places them.

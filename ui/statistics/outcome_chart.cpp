@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -16,24 +17,21 @@ const QColor kExpectedColour(214, 214, 214);
 const QColor kOutlineColour(120, 120, 120);
 const QColor kWinningBand(232, 246, 232);
 
-// The scale's decades: from the power of ten at or below the smallest value
-// shown to the one at or above the largest, at most eight of them.
+// The scale's decades: eight of them, up to the power of ten at or above
+// the largest value shown. Only the largest value moves the scale, so that a
+// run, whose counts grow, rescales the chart once a tenfold and not at each
+// decade that its rarest expected counts cross.
+constexpr int kDecades = 8;
+
 struct LogScale {
   int low = 0, high = 1;
 
   explicit LogScale(const std::vector<GoodNumbersCount>& counts) {
-    double smallest = 0, largest = 1;
-    for (const GoodNumbersCount& c : counts) {
-      for (double v : {static_cast<double>(c.observed), c.expected}) {
-        if (v <= 0)
-          continue;
-        largest = std::max(largest, v);
-        smallest = smallest > 0 ? std::min(smallest, v) : v;
-      }
-    }
+    double largest = 1;
+    for (const GoodNumbersCount& c : counts)
+      largest = std::max({largest, static_cast<double>(c.observed), c.expected});
     high = std::max(1, static_cast<int>(std::ceil(std::log10(largest) - 1e-9)));
-    low = smallest > 0 ? static_cast<int>(std::floor(std::log10(smallest) + 1e-9)) : 0;
-    low = std::clamp(low, high - 8, high - 1);
+    low = high - kDecades;
   }
   LogScale(int low, int high) : low(low), high(high) {}
 
@@ -72,13 +70,21 @@ void OutcomeChart::SetCounts(const std::vector<GoodNumbersCount>& counts) {
     update();
     return;
   }
-  // One rectangle around the bars that change: one copy of the background
-  // to paint, not one per bar.
+  // Of a bar whose top alone moves, only the strip between its old and new
+  // tops: a run raises every bar by a few pixels at each frame.
   std::vector<QRectF> bars = Bars();
-  QRect changed;
+  QRegion changed;
   for (std::size_t i = 0; i < bars.size(); ++i) {
-    if (bars[i] != bars_[i])  // the outline reaches a pixel further
-      changed |= bars[i].united(bars_[i]).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRectF& now = bars[i];
+    const QRectF& before = bars_[i];
+    if (now == before)
+      continue;
+    const bool top_moves = now.left() == before.left() && now.width() == before.width() &&
+                           now.bottom() == before.bottom();
+    const QRectF strip = top_moves ? QRectF(now.left(), std::min(now.top(), before.top()),
+                                            now.width(), std::abs(now.top() - before.top()))
+                                   : now.united(before);
+    changed += strip.toAlignedRect().adjusted(-1, -1, 1, 1);  // the outline's pixel
   }
   if (!changed.isEmpty())
     update(changed);
@@ -139,6 +145,7 @@ void OutcomeChart::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+      texts_.clear();
       Arrange();
       [[fallthrough]];
     case QEvent::PaletteChange:
@@ -179,6 +186,28 @@ void OutcomeChart::paintEvent(QPaintEvent* event) {
   p.drawLine(plot_.bottomLeft(), plot_.bottomRight());
 }
 
+// Draws a text in the rectangle as QPainter::drawText would align it, from
+// a layout kept until the font changes: a rescale during a run paints them all.
+void OutcomeChart::DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text) {
+  auto kept = texts_.find(text);
+  if (kept == texts_.end()) {
+    kept = texts_.insert(text, QStaticText(text));
+    kept->setTextFormat(Qt::PlainText);
+    kept->prepare(QTransform(), font());
+  }
+  const QSizeF size = kept->size();
+  QPointF at(rect.left(), rect.top());
+  if (flags & Qt::AlignRight)
+    at.setX(rect.right() - size.width());
+  else if (flags & Qt::AlignHCenter)
+    at.setX(rect.left() + (rect.width() - size.width()) / 2);
+  if (flags & Qt::AlignBottom)
+    at.setY(rect.bottom() - size.height());
+  else if (flags & Qt::AlignVCenter)
+    at.setY(rect.top() + (rect.height() - size.height()) / 2);
+  p.drawStaticText(at, *kept);
+}
+
 // The band of winning outcomes, the decades, the axes, their labels and the
 // legend.
 void OutcomeChart::PaintBackground() {
@@ -203,8 +232,8 @@ void OutcomeChart::PaintBackground() {
                       plot_.height());
     p.fillRect(band, kWinningBand);
     p.setPen(QColor(40, 110, 40));
-    p.drawText(band.adjusted(0, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("gagnants"));
+    DrawText(p, band.adjusted(0, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
+             QStringLiteral("gagnants"));
   }
 
   // Decades: a grid line and a label each.
@@ -214,33 +243,37 @@ void OutcomeChart::PaintBackground() {
     p.setPen(QColor(225, 225, 225));
     p.drawLine(plot_.left(), y, plot_.right(), y);
     p.setPen(text);
-    p.drawText(QRect(0, y - fm.height() / 2, axis_width_ - 6, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, DecadeText(d));
+    DrawText(p, QRect(0, y - fm.height() / 2, axis_width_ - 6, fm.height()),
+             Qt::AlignRight | Qt::AlignVCenter, DecadeText(d));
   }
 
   p.setPen(text);
   for (int good = 0; good < categories; ++good)
-    p.drawText(QRectF(plot_.left() + good * slot, plot_.bottom() + 2, slot, fm.height()),
-               Qt::AlignCenter, QString::number(good));
+    DrawText(p, QRectF(plot_.left() + good * slot, plot_.bottom() + 2, slot, fm.height()),
+             Qt::AlignCenter, QString::number(good));
   p.drawLine(plot_.bottomLeft(), plot_.bottomRight());
   p.drawLine(plot_.bottomLeft(), plot_.topLeft());
-  p.drawText(QRect(plot_.left(), plot_.bottom() + fm.height() + 4, plot_.width(), fm.height()),
-             Qt::AlignCenter, QStringLiteral("Bons numéros"));
+  DrawText(p, QRect(plot_.left(), plot_.bottom() + fm.height() + 4, plot_.width(), fm.height()),
+           Qt::AlignCenter, QStringLiteral("Bons numéros"));
 
   // Legend.
   const int box = fm.height() - 4;
   int x = plot_.left();
+  const auto caption_at = [&](int left, const QString& caption) {
+    DrawText(p, QRectF(left, 6 + box - fm.ascent(), fm.horizontalAdvance(caption), fm.height()),
+             Qt::AlignLeft | Qt::AlignTop, caption);
+  };
   const auto legend = [&](const QColor& colour, const QString& caption) {
     p.fillRect(x, 6, box, box, colour);
     p.setPen(kOutlineColour);
     p.drawRect(x, 6, box, box);
     p.setPen(text);
-    p.drawText(x + box + 4, 6 + box, caption);
+    caption_at(x + box + 4, caption);
     x += box + 4 + fm.horizontalAdvance(caption) + 16;
   };
   legend(kObservedColour, QStringLiteral("Tirages observés"));
   legend(kExpectedColour, QStringLiteral("Tirages attendus"));
-  p.drawText(x, 6 + box, QStringLiteral("(échelle logarithmique)"));
+  caption_at(x, QStringLiteral("(échelle logarithmique)"));
 }
 
 }  // namespace sorbane

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <vector>
 
 #include "draw_statistics.h"
+
+class QPainter;
 
 namespace sorbane {
 
@@ -14,8 +18,7 @@ namespace sorbane {
 //
 // Everything but the bars is painted once into a pixmap at the screen's pixel
 // ratio and kept until the scale, the size or the look changes; new counts
-// repaint only the rectangle around the bars whose height changes by a
-// device pixel.
+// repaint only the strips of the bars whose height changes by a device pixel. The scale spans eight decades below the largest count.
 class OutcomeChart : public QWidget {
  public:
   explicit OutcomeChart(QWidget* parent = nullptr);
@@ -38,6 +41,7 @@ class OutcomeChart : public QWidget {
   std::vector<QRectF> Bars() const;
   bool Plotted() const;
   void PaintBackground();
+  void DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text);
 
   std::vector<GoodNumbersCount> counts_;
   int low_decade_ = 0, high_decade_ = 1;
@@ -45,6 +49,7 @@ class OutcomeChart : public QWidget {
   QRect plot_;
   std::vector<QRectF> bars_;
   QPixmap background_;  // null until painted for the current scale, size and look
+  QHash<QString, QStaticText> texts_;  // the background's, laid out in the font
 };
 
 }  // namespace sorbane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw_statistics.h"
+#include "statistics_texts.h"
 
 namespace sorbane {
 
@@ -19,13 +20,9 @@ struct FigureRow {
   bool stressed = false;
 };
 
-// One line of the outcome table, a text per column.
-using OutcomeRow = std::array<QString, 6>;
-
 // Empty once a draw of the combination is counted.
 QString MissingDrawsNotice(bool combination_ready, std::int64_t draws);
 std::vector<FigureRow> FigureRows(const DrawStatistics& st);
-std::array<QString, 6> OutcomeColumns();
-std::vector<OutcomeRow> OutcomeRows(const DrawStatistics& st);
+std::array<QString, kOutcomeColumnCount> OutcomeColumns();
 
 }  // namespace sorbane

@@ -17,6 +17,7 @@
 #include "plain_cell_delegate.h"
 #include "qt_text.h"
 #include "statistics_content.h"
+#include "statistics_texts.h"
 
 namespace sorbane {
 
@@ -73,7 +74,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
 
   table_ = new QTableWidget(0, 6, this);
   table_->setAccessibleName(QStringLiteral("Tirages par nombre de bons numéros"));
-  const std::array<QString, 6> columns = OutcomeColumns();
+  const std::array<QString, kOutcomeColumnCount> columns = OutcomeColumns();
   table_->setHorizontalHeaderLabels(QStringList(columns.begin(), columns.end()));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -140,12 +141,17 @@ void TStatisticsForm::ShowFigures(const DrawStatistics& st) {
 }
 
 void TStatisticsForm::FillTable(const DrawStatistics& st) {
-  const std::vector<OutcomeRow> rows = OutcomeRows(st);
-  const int count = static_cast<int>(rows.size());
-  if (table_->rowCount() != count)
+  std::vector<OutcomeTexts> lines = OutcomeLineTexts(st);
+  const int count = static_cast<int>(lines.size());
+  if (table_->rowCount() != count) {
     table_->setRowCount(count);
+    shown_lines_.clear();
+  }
+  shown_lines_.resize(lines.size());
   // The cells that change, told to the view as one block: one rectangle to
-  // repaint, not one per cell, each with its own grid lines.
+  // repaint, not one per cell, each with its own grid lines. The texts are
+  // compared as the game gives them, so that only a changed one is
+  // converted for its cell.
   QAbstractItemModel* model = table_->model();
   const int columns = table_->columnCount();
   int top = count, bottom = -1, left = columns, right = -1;
@@ -153,10 +159,11 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
     const QSignalBlocker quiet(model);
     for (int row = 0; row < count; ++row) {
       for (int column = 0; column < columns; ++column) {
-        QTableWidgetItem* item = Cell(table_, row, column);
-        if (item->text() == rows[row][column])
+        std::string& shown = shown_lines_[row][column];
+        if (table_->item(row, column) && shown == lines[row][column])
           continue;
-        item->setText(rows[row][column]);
+        shown = std::move(lines[row][column]);
+        Cell(table_, row, column)->setText(FromGame(shown));
         top = std::min(top, row);
         bottom = std::max(bottom, row);
         left = std::min(left, column);

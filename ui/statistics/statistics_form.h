@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outcome_counts.h"
+#include "statistics_texts.h"
 
 class QLabel;
 class QTableWidget;
@@ -62,6 +63,8 @@ class TStatisticsForm : public QWidget {
   std::optional<OutcomeCounts> shown_counts_;
   std::optional<bool> shown_ready_;
   Tally tally_;
+  // The table's texts as the game gave them.
+  std::vector<OutcomeTexts> shown_lines_;
   QLabel* notice_;
   FigureList* figures_;
   QLabel* sentence_;
