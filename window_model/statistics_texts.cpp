@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "gain_table.h"
 
@@ -32,6 +34,14 @@ void RoundUp(std::string& digits) {
 // from zero, as the French locale of the Qt front-end does, where printf would
 // round it to even.
 std::string Digits(double magnitude, int decimals) {
+  // A whole number, as counts are, needs no rounding: a refresh during a run
+  // writes dozens of them.
+  if (magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
+    std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));
+    if (decimals > 0)
+      digits += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return digits;
+  }
   // Halfway at these decimals means magnitude × 2^(decimals + 1) is odd.
   const double halves = std::ldexp(magnitude, decimals + 1);
   const bool halfway = halves < 0x1p53 && std::fmod(halves, 2.0) == 1.0;

@@ -47,17 +47,11 @@ QString Pair(QChar a, QChar b) {
   return QString(a) + b;
 }
 
-// A pattern's key: the text with its digits as zeros, the flags and the
-// rectangle's size.
-QString Key(const QString& shape, const QSizeF& size, int flags) {
-  QString key = shape;
-  key += QChar(0);
-  key += QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
-         QLatin1Char('/') + QString::number(flags);
-  return key;
-}
-
 }  // namespace
+
+size_t qHash(const DigitText::PatternKey& key, size_t seed) {
+  return qHashMulti(seed, key.shape, key.size.width(), key.size.height(), key.flags);
+}
 
 DigitText::Font& DigitText::ForFont(const QFont& font, const QPaintDevice* device) {
   // The device's resolution is what sets the font's size in pixels.
@@ -201,7 +195,7 @@ void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     painter.drawText(rect, flags, text);
     return;
   }
-  const QString key = Key(shape, rect.size(), flags);
+  const PatternKey key{shape, rect.size(), flags};
   auto pattern = font.patterns.constFind(key);
   if (pattern == font.patterns.constEnd()) {
     if (font.patterns.size() >= kMostPatterns)

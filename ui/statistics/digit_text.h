@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <vector>
@@ -48,13 +49,25 @@ class DigitText {
     QRectF bounds;
   };
 
+  // A pattern's key: the text with its digits as zeros, the rectangle's
+  // size and the flags.
+  struct PatternKey {
+    QString shape;
+    QSizeF size;
+    int flags = 0;
+    bool operator==(const PatternKey& other) const {
+      return flags == other.flags && size == other.size && shape == other.shape;
+    }
+  };
+  friend size_t qHash(const PatternKey& key, size_t seed);
+
   struct Font {
     QFont font;
     int dpi = -1;
     bool digits_alike = false;
     // Characters next to a digit: whether every digit sets alike beside it.
     QHash<QChar, bool> neighbours;
-    QHash<QString, Pattern> patterns;
+    QHash<PatternKey, Pattern> patterns;
   };
 
   Font& ForFont(const QFont& font, const QPaintDevice* device);

@@ -17,22 +17,24 @@ const QColor kExpectedColour(214, 214, 214);
 const QColor kOutlineColour(120, 120, 120);
 const QColor kWinningBand(232, 246, 232);
 
-// The scale's decades: eight of them, up to the power of ten at or above
-// the largest value shown. Only the largest value moves the scale, so that a
-// run, whose counts grow, rescales the chart once a tenfold and not at each
-// decade that its rarest expected counts cross.
+// The scale's decades: eight of them, under a top decade set by the largest
+// value shown with a decade of room above it. The scale keeps its top while
+// the largest value stays within its two upper decades, so that a run, whose
+// counts grow, rescales the chart once a hundredfold, not at each tenfold or
+// each decade that its rarest expected counts cross.
 constexpr int kDecades = 8;
+
+int TopDecade(const std::vector<GoodNumbersCount>& counts, int shown) {
+  double largest = 1;
+  for (const GoodNumbersCount& c : counts)
+    largest = std::max({largest, static_cast<double>(c.observed), c.expected});
+  const int needed = std::max(1, static_cast<int>(std::ceil(std::log10(largest) - 1e-9)));
+  return needed <= shown && needed >= shown - 1 ? shown : needed + 1;
+}
 
 struct LogScale {
   int low = 0, high = 1;
 
-  explicit LogScale(const std::vector<GoodNumbersCount>& counts) {
-    double largest = 1;
-    for (const GoodNumbersCount& c : counts)
-      largest = std::max({largest, static_cast<double>(c.observed), c.expected});
-    high = std::max(1, static_cast<int>(std::ceil(std::log10(largest) - 1e-9)));
-    low = high - kDecades;
-  }
   LogScale(int low, int high) : low(low), high(high) {}
 
   // Height of v above the bottom of the plot, 0 for values below the scale.
@@ -58,14 +60,13 @@ void OutcomeChart::SetCounts(const std::vector<GoodNumbersCount>& counts) {
   const QString description = ChartDescription(counts);
   if (description != accessibleDescription())
     setAccessibleDescription(description);
-  const LogScale scale(counts);
-  const bool rescaled =
-      counts.size() != counts_.size() || scale.low != low_decade_ || scale.high != high_decade_;
+  const int top = TopDecade(counts, high_decade_);
+  const bool rescaled = counts.size() != counts_.size() || top != high_decade_;
   counts_ = counts;
   if (rescaled) {
-    low_decade_ = scale.low;
-    high_decade_ = scale.high;
-    background_ = QPixmap();
+    high_decade_ = top;
+    low_decade_ = top - kDecades;
+    background_valid_ = false;
     Arrange();
     update();
     return;
@@ -136,7 +137,7 @@ std::vector<QRectF> OutcomeChart::Bars() const {
 }
 
 void OutcomeChart::resizeEvent(QResizeEvent*) {
-  background_ = QPixmap();
+  background_valid_ = false;
   Arrange();
 }
 
@@ -149,7 +150,7 @@ void OutcomeChart::changeEvent(QEvent* event) {
       Arrange();
       [[fallthrough]];
     case QEvent::PaletteChange:
-      background_ = QPixmap();
+      background_valid_ = false;
       update();
       break;
     default:
@@ -159,7 +160,7 @@ void OutcomeChart::changeEvent(QEvent* event) {
 
 void OutcomeChart::paintEvent(QPaintEvent* event) {
   const double ratio = devicePixelRatioF();
-  if (background_.isNull() || background_.devicePixelRatio() != ratio) {
+  if (!background_valid_ || background_.devicePixelRatio() != ratio) {
     if (background_.devicePixelRatio() != ratio)
       bars_ = Bars();  // the bars follow the new device pixels
     PaintBackground();
@@ -212,9 +213,15 @@ void OutcomeChart::DrawText(QPainter& p, const QRectF& rect, int flags, const QS
 // legend.
 void OutcomeChart::PaintBackground() {
   const double ratio = devicePixelRatioF();
-  background_ = QPixmap((QSizeF(size()) * ratio).toSize());
-  background_.setDevicePixelRatio(ratio);
+  // A rescale during a run paints the pixmap again where it is: a new one
+  // would be new memory to map.
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (background_.size() != pixels || background_.devicePixelRatio() != ratio) {
+    background_ = QPixmap(pixels);
+    background_.setDevicePixelRatio(ratio);
+  }
   background_.fill(palette().color(QPalette::Base));
+  background_valid_ = true;
   if (!Plotted())
     return;
   QPainter p(&background_);

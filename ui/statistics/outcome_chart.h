@@ -18,7 +18,8 @@ namespace sorbane {
 //
 // Everything but the bars is painted once into a pixmap at the screen's pixel
 // ratio and kept until the scale, the size or the look changes; new counts
-// repaint only the strips of the bars whose height changes by a device pixel. The scale spans eight decades below the largest count.
+// repaint only the strips of the bars whose height changes by a device pixel.
+// The scale spans eight decades, the top one above the largest count.
 class OutcomeChart : public QWidget {
  public:
   explicit OutcomeChart(QWidget* parent = nullptr);
@@ -48,7 +49,8 @@ class OutcomeChart : public QWidget {
   int axis_width_ = 0;
   QRect plot_;
   std::vector<QRectF> bars_;
-  QPixmap background_;  // null until painted for the current scale, size and look
+  QPixmap background_;
+  bool background_valid_ = false;      // painted for the current scale, size and look
   QHash<QString, QStaticText> texts_;  // the background's, laid out in the font
 };
 
