@@ -2,9 +2,11 @@
 // look exactly as QPainter draws them.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -110,6 +112,37 @@ TEST_F(DigitTextTest, LaysOutEachPatternOnce) {
   draw(bold, {90, 22}, QStringLiteral("1\u202F234"));
   draw(QApplication::font(), {91, 22}, QStringLiteral("1\u202F234"));
   EXPECT_EQ(digit_text.Layouts(), 4);
+}
+
+// A text set from the top is measured as QPainter measures it, and the
+// layout of its measure is the one drawn, whatever the rectangle's height.
+TEST_F(DigitTextTest, MeasuresTextsSetFromTheTopAsTheyAreDrawn) {
+  DigitText digit_text;
+  const QFont font = QApplication::font();
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight;
+  const QString text = QStringLiteral(
+      "Série dans la moyenne : à peu près autant de tirages gagnants que prévu ; cela arrive à "
+      "60,7\u00A0% des séries de 7\u202F395 tirages.");
+  QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+  for (const int width : {120, 230, 480, 2000}) {
+    SCOPED_TRACE(width);
+    const std::optional<qreal> height = digit_text.Height(font, &image, width, flags, text);
+    ASSERT_TRUE(height.has_value());
+    EXPECT_EQ(
+        *height,
+        QFontMetricsF(font, &image).boundingRect(QRectF(0, 0, width, 1e4), flags, text).height());
+    const int layouts = digit_text.Layouts();
+    const QSize size(width, static_cast<int>(std::ceil(*height)) + 15);
+    const QImage kept = Painted(size, font, [&](QPainter& p, const QRectF& r) {
+      digit_text.Draw(p, r, flags, QString(text).replace(QLatin1Char('7'), QLatin1Char('2')));
+    });
+    EXPECT_EQ(digit_text.Layouts(), layouts);
+    const QImage drawn = Painted(size, font, [&](QPainter& p, const QRectF& r) {
+      p.drawText(r, flags, QString(text).replace(QLatin1Char('7'), QLatin1Char('2')));
+    });
+    EXPECT_EQ(kept, drawn);
+  }
+  EXPECT_FALSE(digit_text.Height(font, &image, 200, Qt::AlignVCenter | Qt::TextWordWrap, text));
 }
 
 TEST_F(DigitTextTest, SameLayoutOnlyForTextsThatDifferInDigits) {

@@ -14,6 +14,9 @@ namespace {
 // Enough for every cell and figure of a window, at a few sizes.
 constexpr qsizetype kMostPatterns = 512;
 
+// The height of a rectangle that any text set from its top fits.
+constexpr qreal kAnyHeight = 1 << 20;
+
 // The flags that this layout follows as QPainter does; a text drawn with any
 // other goes to QPainter. Texts are set left to right, where an absolute
 // alignment is the same as the other.
@@ -195,16 +198,10 @@ void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     painter.drawText(rect, flags, text);
     return;
   }
-  const PatternKey key{shape, rect.size(), flags};
-  auto pattern = font.patterns.constFind(key);
-  if (pattern == font.patterns.constEnd()) {
-    if (font.patterns.size() >= kMostPatterns)
-      font.patterns.clear();
-    pattern =
-        font.patterns.insert(key, Lay(font.font, painter.device(), shape, rect.size(), flags));
-    ++layouts_;
-  }
-  if (!pattern->usable) {
+  const Pattern* pattern = Find(font, painter.device(), shape, rect.size(), flags);
+  // A text set from the top may be laid out for any height: then the
+  // rectangle must hold it, or QPainter clips it.
+  if (!pattern->usable || pattern->bounds.bottom() > rect.height()) {
     painter.drawText(rect, flags, text);
     return;
   }
@@ -225,6 +222,35 @@ void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     glyphs.setGlyphIndexes(indexes);
     painter.drawGlyphRun(rect.topLeft() + run.offset, glyphs);
   }
+}
+
+const DigitText::Pattern* DigitText::Find(Font& font, QPaintDevice* device, const QString& shape,
+                                          QSizeF size, int flags) {
+  if (!(flags & (Qt::AlignVCenter | Qt::AlignBottom)))
+    size.setHeight(kAnyHeight);
+  const PatternKey key{shape, size, flags};
+  auto pattern = font.patterns.constFind(key);
+  if (pattern == font.patterns.constEnd()) {
+    if (font.patterns.size() >= kMostPatterns)
+      font.patterns.clear();
+    pattern = font.patterns.insert(key, Lay(font.font, device, shape, size, flags));
+    ++layouts_;
+  }
+  return &*pattern;
+}
+
+std::optional<qreal> DigitText::Height(const QFont& font, QPaintDevice* device, qreal width,
+                                       int flags, const QString& text) {
+  if ((flags & ~kKnownFlags) || (flags & (Qt::AlignVCenter | Qt::AlignBottom)))
+    return std::nullopt;
+  Font& known = ForFont(font, device);
+  const QString shape = Shape(known, device, text);
+  if (shape.isNull())
+    return std::nullopt;
+  const Pattern* pattern = Find(known, device, shape, QSizeF(width, kAnyHeight), flags);
+  if (!pattern->usable)
+    return std::nullopt;
+  return pattern->bounds.bottom();
 }
 
 bool DigitText::SameLayout(const QFont& font, const QPaintDevice* device, const QString& a,

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -26,6 +27,12 @@ class DigitText {
  public:
   // With the painter's font and pen.
   void Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+  // The height that the text takes when drawn from the top of a rectangle of
+  // that width, as QPainter::boundingRect() tells; nothing when the text is
+  // not one whose layout is kept. The layout is then kept for the drawing.
+  std::optional<qreal> Height(const QFont& font, QPaintDevice* device, qreal width, int flags,
+                              const QString& text);
 
   // Whether two texts in that font on that device have the same layout: they
   // differ only in digits that the font sets alike.
@@ -74,6 +81,10 @@ class DigitText {
   bool DigitsAlikeBeside(Font& font, const QPaintDevice* device, QChar c);
   // The text's digits as zeros, or nothing when its layout cannot be kept.
   QString Shape(Font& font, const QPaintDevice* device, const QString& text);
+  // The pattern for a rectangle of that size, laid out once; a text set from
+  // the top has one for any height.
+  const Pattern* Find(Font& font, QPaintDevice* device, const QString& shape, QSizeF size,
+                      int flags);
   static Pattern Lay(const QFont& font, QPaintDevice* device, const QString& shape,
                      const QSizeF& size, int flags);
 

@@ -45,6 +45,12 @@ int VerticalSpacing(const QWidget& widget) {
 
 }  // namespace
 
+FigureList::~FigureList() {
+  // The values draw from digit_text_, which goes before the children.
+  for (Row& row : rows_)
+    delete row.value;
+}
+
 FigureList::FigureList(QWidget* parent) : QWidget(parent) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
@@ -76,7 +82,11 @@ bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
       continue;
     // A row keeps the room it took: the rows, the chart and the table below
     // do not jump each time a sentence takes a line less, and again more.
-    const int needed = row.value->heightForWidth(value_width_);
+    // Measured as it is drawn, which keeps the layout for the drawing.
+    const std::optional<qreal> laid = digit_text_.Height(row.value->font(), row.value, value_width_,
+                                                         row.value->TextFlags(), text);
+    const int needed =
+        laid ? static_cast<int>(std::ceil(*laid)) : row.value->heightForWidth(value_width_);
     if (needed > row.height) {
       row.height = Room(row, needed);
       grown = true;
@@ -110,7 +120,7 @@ void FigureList::MakeRows(const std::vector<FigureRow>& rows) {
   }
   rows_.clear();
   for (const FigureRow& figure : rows) {
-    auto* value = new FigureValue(this);
+    auto* value = new FigureValue(digit_text_, this);
     if (figure.stressed) {
       QFont bold = value->font();
       bold.setBold(true);

@@ -11,6 +11,8 @@ class QLabel;
 
 namespace sorbane {
 
+class FigureValue;
+
 // Rows of a caption and a value, laid out by hand: a value that changes is
 // measured and repainted in place, and the window around is laid out again
 // only when a row needs more room or rows come or go: the list has no
@@ -21,6 +23,7 @@ namespace sorbane {
 class FigureList : public QWidget {
  public:
   explicit FigureList(QWidget* parent);
+  ~FigureList() override;
 
   // Shows these rows; what has not changed is left alone. True when the rows
   // were made anew (their captions changed), which puts their values last in
@@ -43,7 +46,7 @@ class FigureList : public QWidget {
  private:
   struct Row {
     QLabel* caption;
-    QLabel* value;
+    FigureValue* value;
     // At value_width_: the most that its values have needed since the rows
     // were last measured.
     int height = 0;

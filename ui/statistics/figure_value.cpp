@@ -6,7 +6,8 @@
 
 namespace sorbane {
 
-FigureValue::FigureValue(QWidget* parent) : QLabel(parent) {
+FigureValue::FigureValue(DigitText& digit_text, QWidget* parent)
+    : QLabel(parent), digit_text_(digit_text) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -37,9 +38,12 @@ void FigureValue::paintEvent(QPaintEvent* event) {
   option.initFrom(this);
   QPainter painter(this);
   painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-  const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
-                    (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
-  digit_text_.Draw(painter, contentsRect(), flags, text());
+  digit_text_.Draw(painter, contentsRect(), TextFlags(), text());
+}
+
+int FigureValue::TextFlags() const {
+  return int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+         (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
 }
 
 }  // namespace sorbane

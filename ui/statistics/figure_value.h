@@ -15,7 +15,11 @@ namespace sorbane {
 // changed.
 class FigureValue : public QLabel {
  public:
-  explicit FigureValue(QWidget* parent);
+  // The layouts are kept in the list's digit_text, which measures the values.
+  FigureValue(DigitText& digit_text, QWidget* parent);
+
+  // The flags of its text's drawing, as a label draws it.
+  int TextFlags() const;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -23,7 +27,7 @@ class FigureValue : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  DigitText digit_text_;
+  DigitText& digit_text_;
 };
 
 }  // namespace sorbane
