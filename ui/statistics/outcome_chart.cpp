@@ -243,12 +243,17 @@ void OutcomeChart::PaintBackground() {
              QStringLiteral("gagnants"));
   }
 
-  // Decades: a grid line and a label each.
+  // Decades: a grid line each, and a label each, or every second or third
+  // one down from the top where the plot is too low for a label a decade.
+  const double decade = static_cast<double>(plot_.height()) / (scale.high - scale.low);
+  const int labelled = std::max(1, static_cast<int>(std::ceil(fm.height() / decade)));
   for (int d = scale.low; d <= scale.high; ++d) {
     const int y =
         plot_.bottom() - static_cast<int>(scale.Height(std::pow(10.0, d), plot_.height()));
     p.setPen(QColor(225, 225, 225));
     p.drawLine(plot_.left(), y, plot_.right(), y);
+    if ((scale.high - d) % labelled != 0)
+      continue;
     p.setPen(text);
     DrawText(p, QRect(0, y - fm.height() / 2, axis_width_ - 6, fm.height()),
              Qt::AlignRight | Qt::AlignVCenter, DecadeText(d));
