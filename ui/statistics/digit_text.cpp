@@ -100,7 +100,7 @@ QString DigitText::Shape(Font& font, const QPaintDevice* device, const QString& 
       shape[i] = QLatin1Char('0');
       continue;
     }
-    if (c == QLatin1Char('\t') || c == QLatin1Char('&') || RightToLeft(c))
+    if (c == QLatin1Char('\t') || RightToLeft(c))
       return {};
     const bool by_digit =
         (i > 0 && IsDigit(text[i - 1])) || (i + 1 < text.size() && IsDigit(text[i + 1]));
@@ -118,7 +118,8 @@ DigitText::Pattern DigitText::Lay(const QFont& font, QPaintDevice* device, const
                                   const QSizeF& size, int flags) {
   Pattern pattern;
   QString laid = shape;
-  laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  laid.replace(QLatin1Char('\n'), QChar::LineSeparator)
+      .replace(QLatin1Char('\r'), QLatin1Char(' '));
   QTextLayout layout(laid, font, device);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);

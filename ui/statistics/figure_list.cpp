@@ -45,16 +45,16 @@ int VerticalSpacing(const QWidget& widget) {
 
 }  // namespace
 
-FigureList::~FigureList() {
-  // The values draw from digit_text_, which goes before the children.
-  for (Row& row : rows_)
-    delete row.value;
-}
-
 FigureList::FigureList(QWidget* parent) : QWidget(parent) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+}
+
+FigureList::~FigureList() {
+  // The values draw from digit_text_, which goes before the children.
+  for (Row& row : rows_)
+    delete row.value;
 }
 
 bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
