@@ -74,6 +74,10 @@ TEST_F(DigitTextTest, DrawsEachTextAsQPainterDoes) {
        {"123\u202F456\u202F789", "987\u202F654\u202F321"},
        {30, 10},
        Qt::AlignRight | Qt::AlignVCenter},
+      {"ampersand and carriage return",
+       {"12 & 34\r56", "78 & 90\r12"},
+       {160, 22},
+       Qt::AlignLeft | Qt::AlignVCenter},
       {"right to left", {"שלום 123", "שלום 456"}, {120, 22}, Qt::AlignLeft | Qt::AlignVCenter},
   };
   QFont bold = QApplication::font();
