@@ -23,6 +23,8 @@ const QColor kWinningBand(232, 246, 232);
 // counts grow, rescales the chart once a hundredfold, not at each tenfold or
 // each decade that its rarest expected counts cross.
 constexpr int kDecades = 8;
+// The top decade of the largest counts that runs reach.
+constexpr int kMostDecade = 10;
 
 int TopDecade(const std::vector<GoodNumbersCount>& counts, int shown) {
   double largest = 1;
@@ -102,9 +104,15 @@ QSize OutcomeChart::minimumSizeHint() const {
 
 void OutcomeChart::Arrange() {
   const QFontMetrics fm = fontMetrics();
+  // The labels of the decades that counts reach, laid out before a run needs
+  // them: a rescale during a run then only paints.
+  if (texts_.isEmpty())
+    for (int d = -kDecades - 1; d <= kMostDecade; ++d)
+      Text(DecadeText(d));
   axis_width_ = 0;
   for (int d = low_decade_; d <= high_decade_; ++d)
-    axis_width_ = std::max(axis_width_, fm.horizontalAdvance(DecadeText(d)) + 12);
+    axis_width_ =
+        std::max(axis_width_, static_cast<int>(std::ceil(Text(DecadeText(d)).size().width())) + 12);
   const int legend_height = fm.height() + 8;
   plot_ = QRect(axis_width_, legend_height + 4, width() - axis_width_ - 10,
                 height() - legend_height - 2 * fm.height() - 14);
@@ -189,14 +197,19 @@ void OutcomeChart::paintEvent(QPaintEvent* event) {
 
 // Draws a text in the rectangle as QPainter::drawText would align it, from
 // a layout kept until the font changes: a rescale during a run paints them all.
-void OutcomeChart::DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text) {
+const QStaticText& OutcomeChart::Text(const QString& text) {
   auto kept = texts_.find(text);
   if (kept == texts_.end()) {
     kept = texts_.insert(text, QStaticText(text));
     kept->setTextFormat(Qt::PlainText);
     kept->prepare(QTransform(), font());
   }
-  const QSizeF size = kept->size();
+  return *kept;
+}
+
+void OutcomeChart::DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text) {
+  const QStaticText& kept = Text(text);
+  const QSizeF size = kept.size();
   QPointF at(rect.left(), rect.top());
   if (flags & Qt::AlignRight)
     at.setX(rect.right() - size.width());
@@ -206,7 +219,7 @@ void OutcomeChart::DrawText(QPainter& p, const QRectF& rect, int flags, const QS
     at.setY(rect.bottom() - size.height());
   else if (flags & Qt::AlignVCenter)
     at.setY(rect.top() + (rect.height() - size.height()) / 2);
-  p.drawStaticText(at, *kept);
+  p.drawStaticText(at, kept);
 }
 
 // The band of winning outcomes, the decades, the axes, their labels and the

@@ -42,6 +42,8 @@ class OutcomeChart : public QWidget {
   std::vector<QRectF> Bars() const;
   bool Plotted() const;
   void PaintBackground();
+  // A text of the background, laid out once in the font.
+  const QStaticText& Text(const QString& text);
   void DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text);
 
   std::vector<GoodNumbersCount> counts_;
