@@ -1,5 +1,6 @@
 #include "statistics_form.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -148,10 +149,10 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
     shown_lines_.clear();
   }
   shown_lines_.resize(lines.size());
-  // The cells that change, told to the view as one block: one rectangle to
-  // repaint, not one per cell, each with its own grid lines. The texts are
-  // compared as the game gives them, so that only a changed one is
-  // converted for its cell.
+  // The cells that change, repainted as one block: one rectangle to repaint,
+  // not one per cell, each with its own grid lines. The texts are compared
+  // as the game gives them, so that only a changed one is converted for its
+  // cell.
   QAbstractItemModel* model = table_->model();
   const int columns = table_->columnCount();
   int top = count, bottom = -1, left = columns, right = -1;
@@ -171,9 +172,21 @@ void TStatisticsForm::FillTable(const DrawStatistics& st) {
       }
     }
   }
-  if (bottom >= 0)
-    emit model->dataChanged(model->index(top, left), model->index(bottom, right),
-                            {Qt::DisplayRole});
+  if (bottom < 0)
+    return;
+  // The cells that changed and no more: the view would repaint for a block
+  // the column beside it as well, which touches its edge.
+  table_->viewport()->update(table_->visualRect(model->index(top, left)) |
+                             table_->visualRect(model->index(bottom, right)));
+  // What the view tells a screen reader of the model's change.
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent event(table_, QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstRow(top);
+    event.setLastRow(bottom);
+    event.setFirstColumn(left);
+    event.setLastColumn(right);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TStatisticsForm::PreloadFonts() {
