@@ -56,6 +56,15 @@ start() {
   xdotool windowactivate --sync "$window"
 }
 
+# Waits for a box of that window class and checks that it stands at +40,+40
+# of the main window's stored place, 100,80.
+box_at_plus_40() {
+  wait_for "$2" shown "$1"
+  local left top
+  read -r left top _ _ < <(probe rect "$1")
+  [[ "$left $top" == "140 120" ]] || fail "$2 at $left,$top, not at 140,120"
+}
+
 # A stored place and "Bloquer les alertes", so that no alert stops the run.
 printf '[TForm1]\r\nPixelsPerInch=96\r\nNormPos=100,80,550,427\r\nCheckBox1_Checked=True\r\n' \
   >SorbaneV310.ini
@@ -66,9 +75,7 @@ read -r label_left label_top label_right label_bottom < <(probe control Label4)
 
 # A draw before any combination: the message box at +40,+40.
 key alt+t
-wait_for "the message box" shown TMessageForm
-read -r left top _ _ < <(probe rect TMessageForm)
-[[ "$left $top" == "140 120" ]] || fail "message box at $left,$top, not at 140,120"
+box_at_plus_40 TMessageForm "the message box"
 # Ctrl+C copies the box: rules, title, message, button.
 key ctrl+c
 rule=---------------------------
@@ -86,9 +93,7 @@ wait_for "the message box to close" gone TMessageForm
 
 # The stop amount's input box at +40,+40 too; Esc cancels it.
 key alt+r
-wait_for "the input box" shown TForm2
-read -r left top _ _ < <(probe rect TForm2)
-[[ "$left $top" == "140 120" ]] || fail "input box at $left,$top, not at 140,120"
+box_at_plus_40 TForm2 "the input box"
 key Escape
 wait_for "the input box to close" gone TForm2
 
@@ -175,9 +180,7 @@ if ! scaled $((label_right - label_left)) $((right - left)) ||
     "$((label_right - label_left))x$((label_bottom - label_top)) at 96"
 fi
 key alt+t
-wait_for "the message box at 144 pixels per inch" shown TMessageForm
-read -r left top _ _ < <(probe rect TMessageForm)
-[[ "$left $top" == "140 120" ]] || fail "message box at $left,$top at 144 pixels per inch"
+box_at_plus_40 TMessageForm "the message box at 144 pixels per inch"
 key Return
 wait_for "the message box to close" gone TMessageForm
 
