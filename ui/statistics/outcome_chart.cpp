@@ -195,8 +195,8 @@ void OutcomeChart::paintEvent(QPaintEvent* event) {
   p.drawLine(plot_.bottomLeft(), plot_.bottomRight());
 }
 
-// Draws a text in the rectangle as QPainter::drawText would align it, from
-// a layout kept until the font changes: a rescale during a run paints them all.
+// Laid out once until the font changes: a rescale during a run paints the
+// background's texts all again.
 const QStaticText& OutcomeChart::Text(const QString& text) {
   auto kept = texts_.find(text);
   if (kept == texts_.end()) {
@@ -207,6 +207,7 @@ const QStaticText& OutcomeChart::Text(const QString& text) {
   return *kept;
 }
 
+// Draws a text in the rectangle as QPainter::drawText would align it.
 void OutcomeChart::DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text) {
   const QStaticText& kept = Text(text);
   const QSizeF size = kept.size();
