@@ -1,0 +1,116 @@
+// The statistics window's cost per frame of a run, on a workload that does
+// not depend on the machine's speed: the same seeded runs of 100 000 draws,
+// with the window refreshed and painted every 7 000 draws (about a frame of
+// ui_run_bench) and timed in this thread's processor time. Its figures vary
+// far less from one run to the next than a run timed against the display's
+// frames, which makes it the bench to compare two versions of the window.
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "game.h"
+#include "statistics_form.h"
+
+namespace {
+
+using namespace sorbane;
+
+constexpr int kDrawsPerFrame = 7000;
+constexpr int kRuns = 20;
+
+qint64 ThreadNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+class FixedClock : public Clock {
+ public:
+  TimeOfDay NowUtc() override { return {12, 34, 56, 789}; }
+};
+
+// A main window that keeps nothing, and at every frame's worth of draws
+// refreshes the statistics window and lets it paint.
+class FrameView : public GameView {
+ public:
+  TStatisticsForm* window = nullptr;
+  std::vector<qint64> frame_ns;
+
+  std::string Text(Field) const override { return {}; }
+  void SetText(Field, const std::string&) override {}
+  void SetPictureVisible(Picture, bool) override {}
+  void SetButton1ShowHint(bool) override {}
+  std::string ComboBox1Text() const override { return "8"; }
+  void SetComboBox1Text(const std::string&) override {}
+  bool CheckBox1Checked() const override { return true; }
+  int Left() const override { return 0; }
+  int Top() const override { return 0; }
+  void SetPromptEdit1Text(const std::string&) override {}
+  void ShowMessageAt(const std::string&, int, int) override {}
+  std::string Prompt(const std::string&, const std::string&, const std::string& d, int,
+                     int) override {
+    return d;
+  }
+  void ProcessMessages() override {
+    if (!window || ++draws_ % kDrawsPerFrame != 0)
+      return;
+    const qint64 start = ThreadNanoseconds();
+    window->Refresh();
+    QCoreApplication::processEvents();  // the layout and the painting it asked for
+    frame_ns.push_back(ThreadNanoseconds() - start);
+  }
+
+ private:
+  int draws_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Offscreen unless told otherwise: the figures are the program's own work.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  FrameView view;
+  FixedClock clock;
+  Game game(view, clock);
+  game.StartupReset();
+  game.MutableState().StopThreshold = INT32_MAX;
+  std::vector<qint64> first, later;
+  for (int run = 0; run < kRuns; ++run) {
+    game.NewCombination();
+    game.Draw();
+    // A window opened on one draw, shown and painted before the run.
+    TStatisticsForm window(game, nullptr);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+      std::fprintf(stderr, "the window was never shown\n");
+      return 1;
+    }
+    QCoreApplication::processEvents();
+    view.window = &window;
+    view.frame_ns.clear();
+    game.RunPressed(false, true);
+    game.Run(kThousandRun);
+    view.window = nullptr;
+    // The first run pays for what later ones find ready: fonts' glyphs and
+    // the window's first layouts of each count's pattern.
+    (run == 0 ? first : later)
+        .insert((run == 0 ? first : later).end(), view.frame_ns.begin(), view.frame_ns.end());
+  }
+  const auto report = [](const char* what, std::vector<qint64> ns) {
+    std::sort(ns.begin(), ns.end());
+    qint64 sum = 0;
+    for (const qint64 n : ns)
+      sum += n;
+    std::printf("%-10s frames %4zu: %.0f us each (median %.0f us, p90 %.0f us)\n", what, ns.size(),
+                sum / 1e3 / ns.size(), ns[ns.size() / 2] / 1e3, ns[ns.size() * 9 / 10] / 1e3);
+  };
+  report("first run", first);
+  report("later runs", later);
+  return 0;
+}
