@@ -75,13 +75,16 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The number of runs, 20 unless given.
+  const QStringList arguments = QCoreApplication::arguments();
+  const int runs = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : kRuns;
   FrameView view;
   FixedClock clock;
   Game game(view, clock);
   game.StartupReset();
   game.MutableState().StopThreshold = INT32_MAX;
   std::vector<qint64> first, later;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < runs; ++run) {
     game.NewCombination();
     game.Draw();
     // A window opened on one draw, shown and painted before the run.
@@ -103,6 +106,8 @@ int main(int argc, char** argv) {
         .insert((run == 0 ? first : later).end(), view.frame_ns.begin(), view.frame_ns.end());
   }
   const auto report = [](const char* what, std::vector<qint64> ns) {
+    if (ns.empty())
+      return;
     std::sort(ns.begin(), ns.end());
     qint64 sum = 0;
     for (const qint64 n : ns)
