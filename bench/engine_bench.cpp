@@ -3,42 +3,14 @@
 // 100 000 draws, and the statistics window's verdicts.
 #include <benchmark/benchmark.h>
 
-#include <array>
-
 #include "draw_statistics.h"
 #include "game.h"
+#include "storing_view.h"
 #include "system_clock.h"
 
 namespace {
 
 using namespace sorbane;
-
-// A window that keeps the texts it is given and answers nothing.
-class StoringView : public GameView {
- public:
-  std::string Text(Field f) const override { return texts_[static_cast<int>(f)]; }
-  void SetText(Field f, const std::string& text) override { texts_[static_cast<int>(f)] = text; }
-  void SetPictureVisible(Picture p, bool visible) override {
-    pictures_[static_cast<int>(p)] = visible;
-  }
-  void SetButton1ShowHint(bool) override {}
-  std::string ComboBox1Text() const override { return "9"; }
-  void SetComboBox1Text(const std::string&) override {}
-  bool CheckBox1Checked() const override { return true; }
-  int Left() const override { return 0; }
-  int Top() const override { return 0; }
-  void SetPromptEdit1Text(const std::string&) override {}
-  void ShowMessageAt(const std::string&, int, int) override {}
-  std::string Prompt(const std::string&, const std::string&, const std::string& d, int,
-                     int) override {
-    return d;
-  }
-  void ProcessMessages() override {}
-
- private:
-  std::array<std::string, 10> texts_;
-  std::array<bool, 2> pictures_{};
-};
 
 void ReadyGame(Game& game) {
   game.StartupReset();

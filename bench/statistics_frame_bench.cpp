@@ -2,18 +2,18 @@
 // not depend on the machine's speed: the same seeded runs of 100 000 draws,
 // with the window refreshed and painted every 7 000 draws (about a frame of
 // ui_run_bench) and timed in this thread's processor time. Its figures vary
-// far less from one run to the next than a run timed against the display's
+// less from one run to the next than a run timed against the display's
 // frames, which makes it the bench to compare two versions of the window.
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
 #include "game.h"
 #include "statistics_form.h"
+#include "storing_view.h"
 
 namespace {
 
@@ -28,33 +28,19 @@ qint64 ThreadNanoseconds() {
   return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+// The same seed at every start.
 class FixedClock : public Clock {
  public:
   TimeOfDay NowUtc() override { return {12, 34, 56, 789}; }
 };
 
-// A main window that keeps nothing, and at every frame's worth of draws
-// refreshes the statistics window and lets it paint.
-class FrameView : public GameView {
+// The main window, which at every frame's worth of draws refreshes the
+// statistics window and lets it paint.
+class FrameView : public StoringView {
  public:
   TStatisticsForm* window = nullptr;
   std::vector<qint64> frame_ns;
 
-  std::string Text(Field) const override { return {}; }
-  void SetText(Field, const std::string&) override {}
-  void SetPictureVisible(Picture, bool) override {}
-  void SetButton1ShowHint(bool) override {}
-  std::string ComboBox1Text() const override { return "8"; }
-  void SetComboBox1Text(const std::string&) override {}
-  bool CheckBox1Checked() const override { return true; }
-  int Left() const override { return 0; }
-  int Top() const override { return 0; }
-  void SetPromptEdit1Text(const std::string&) override {}
-  void ShowMessageAt(const std::string&, int, int) override {}
-  std::string Prompt(const std::string&, const std::string&, const std::string& d, int,
-                     int) override {
-    return d;
-  }
   void ProcessMessages() override {
     if (!window || ++draws_ % kDrawsPerFrame != 0)
       return;
