@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
     game.RunPressed(false, true);
     game.Run(kThousandRun);
     view.window = nullptr;
-    // The first run pays for what later ones find ready: fonts' glyphs and
-    // the window's first layouts of each count's pattern.
-    (run == 0 ? first : later)
-        .insert((run == 0 ? first : later).end(), view.frame_ns.begin(), view.frame_ns.end());
+    // The first run pays for what the process keeps for later ones: the
+    // fonts and their glyphs. Each run's window lays its texts out anew.
+    std::vector<qint64>& into = run == 0 ? first : later;
+    into.insert(into.end(), view.frame_ns.begin(), view.frame_ns.end());
   }
   const auto report = [](const char* what, std::vector<qint64> ns) {
     if (ns.empty())
