@@ -328,10 +328,14 @@ std::string TForm1::Prompt(const std::string& caption, const std::string& prompt
 
 void TForm1::ProcessMessages() {
   // Input is handled after every draw; the widgets, and so the painting,
-  // follow at the display's rate, the statistics window's with them.
+  // follow at the display's rate, the statistics window's with them. The
+  // main window paints first: under X a window's painting first waits for
+  // the server to have done what it was sent, the main window's painting
+  // among it, which the server does while the statistics are worked out.
   if (frame_.Due()) {
     display_.Flush();
-    statistics_.Refresh();
+    QCoreApplication::processEvents();
+    statistics_.FollowFrame();
   }
   QCoreApplication::processEvents();
 }

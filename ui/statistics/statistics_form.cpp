@@ -30,6 +30,11 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
+// The share of a run's time that the window may take, and the pause after
+// which a frame begins another run.
+constexpr double kRunShare = 0.05;
+constexpr qint64 kRunPauseNs = 500'000'000;
+
 QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
   if (!item) {
@@ -44,7 +49,8 @@ QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
 }  // namespace
 
 TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game) {
+    : QWidget(parent, Qt::Window), game_(game), budget_(kRunShare, kRunPauseNs) {
+  clock_.start();
   setObjectName(QStringLiteral("StatisticsForm"));
   setWindowTitle(QStringLiteral("Statistiques – Sorbane"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -114,6 +120,11 @@ void TStatisticsForm::Refresh() {
     ShowNotice(notice);
   ++tally_.refreshes;
   tally_.nanoseconds += clock.nsecsElapsed();
+}
+
+void TStatisticsForm::FollowFrame() {
+  if (budget_.Allows(clock_.nsecsElapsed(), tally_.nanoseconds))
+    Refresh();
 }
 
 void TStatisticsForm::ShowNotice(const QString& text) {

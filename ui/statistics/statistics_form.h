@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "outcome_counts.h"
+#include "refresh_budget.h"
 #include "statistics_texts.h"
 
 class QLabel;
@@ -21,9 +23,10 @@ struct DrawStatistics;
 // counters were last zeroed, against the exact odds of the game. It reads the
 // game when told to refresh and changes nothing in it.
 //
-// A refresh is cheap enough for every frame of a run: it touches only the
-// figures, cells and bars that changed, and the window is laid out again only
-// when something needs another size.
+// A refresh touches only the figures, cells and bars that changed, and the
+// window is laid out again only when something needs another size. During a
+// run it follows the main window's frames as long as it takes no more than
+// a twentieth of the run's time, and skips those it cannot afford.
 class TStatisticsForm : public QWidget {
   Q_OBJECT
 
@@ -32,6 +35,8 @@ class TStatisticsForm : public QWidget {
 
   // Shows the game's current figures; does nothing when they have not changed.
   void Refresh();
+  // At a frame of a run: refreshes when the window's share of the run allows.
+  void FollowFrame();
 
   // The refreshes that changed the window, and their time, painting included.
   struct Tally {
@@ -63,6 +68,8 @@ class TStatisticsForm : public QWidget {
   std::optional<OutcomeCounts> shown_counts_;
   std::optional<bool> shown_ready_;
   Tally tally_;
+  QElapsedTimer clock_;
+  RefreshBudget budget_;
   // The table's texts as the game gave them.
   std::vector<OutcomeTexts> shown_lines_;
   QLabel* notice_;

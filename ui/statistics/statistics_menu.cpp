@@ -69,4 +69,9 @@ void StatisticsMenu::Refresh() {
   window_->Refresh();
 }
 
+void StatisticsMenu::FollowFrame() {
+  if (window_ && window_->isVisible())
+    window_->FollowFrame();
+}
+
 }  // namespace sorbane

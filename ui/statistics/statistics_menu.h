@@ -28,9 +28,12 @@ class StatisticsMenu {
   // Opens the statistics window, or raises it when open.
   void ShowStatistics();
 
-  // Brings the open statistics window up to date with the game: at the end
-  // of each event, and at each frame of a run, as the main window.
+  // Brings the open statistics window up to date with the game, at the end
+  // of each event.
   void Refresh();
+  // The same at a frame of a run, as far as the window's share of the run
+  // allows.
+  void FollowFrame();
 
   QMenu* Menu() const { return menu_; }
   TStatisticsForm* Window() const { return window_; }
