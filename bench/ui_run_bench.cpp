@@ -1,7 +1,7 @@
-// Speed of a run of 100 000 draws in the real main window: microseconds per
-// draw, frames painted, and the longest time between two processings of
-// pending events; with the statistics window open, its refreshes during the
-// run, their rate and their cost, painting included. With no argument it
+// Speed of two runs of 100 000 draws in the real main window, one after the
+// other: microseconds per draw, frames painted, and the longest time between
+// two processings of pending events; with the statistics window open, its
+// refreshes during each run, their rate and their cost, painting included. With no argument it
 // measures on the offscreen platform and then, when Xvfb is installed, on an X
 // server of its own, on a display that the server picks free; each without and
 // then with the statistics window open.
@@ -30,6 +30,7 @@ namespace {
 using namespace sorbane;
 
 constexpr int kDraws = 100000;
+constexpr int kRuns = 2;
 
 // The main window, timing each processing of pending events and counting
 // the repaints of the whole window; with the statistics window open, the
@@ -110,40 +111,48 @@ int Measure(int argc, char** argv, bool statistics) {
     std::fprintf(stderr, "the statistics window did not open\n");
     return 1;
   }
-  QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
-  form1.frames = 0;
   form1.statistics = window;
-  const TStatisticsForm::Tally before = window ? window->Refreshes() : TStatisticsForm::Tally();
-  QElapsedTimer total;
-  total.start();
-  QTest::mouseRelease(c.Button6, Qt::LeftButton, Qt::ShiftModifier);  // the run
-  const double seconds = total.nsecsElapsed() / 1e9;
-  QString refreshed;
-  if (window) {
-    const int count = window->Refreshes().refreshes - before.refreshes;
-    const qint64 ns = window->Refreshes().nanoseconds - before.nanoseconds;
-    std::vector<qint64> each = form1.statistics_ns;
-    std::sort(each.begin(), each.end());
-    refreshed = QString::asprintf(
-        "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run (median %.0f us, "
-        "longest %.0f us)",
-        count, count / seconds, count ? ns / 1e3 / count : 0.0, ns / 1e7 / seconds,
-        each.empty() ? 0.0 : each[each.size() / 2] / 1e3, each.empty() ? 0.0 : each.back() / 1e3);
-  }
+  // The first run after the window opened, which lays out its counts as
+  // they gain digits, and the next one, as most runs are.
+  for (int run = 1; run <= kRuns; ++run) {
+    QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
+    form1.frames = 0;
+    form1.gaps_ns.clear();
+    form1.statistics_ns.clear();
+    const TStatisticsForm::Tally before = window ? window->Refreshes() : TStatisticsForm::Tally();
+    QElapsedTimer total;
+    total.start();
+    QTest::mouseRelease(c.Button6, Qt::LeftButton, Qt::ShiftModifier);  // the run
+    const double seconds = total.nsecsElapsed() / 1e9;
+    QString refreshed;
+    if (window) {
+      const int count = window->Refreshes().refreshes - before.refreshes;
+      const qint64 ns = window->Refreshes().nanoseconds - before.nanoseconds;
+      std::vector<qint64> each = form1.statistics_ns;
+      std::sort(each.begin(), each.end());
+      refreshed = QString::asprintf(
+          "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run (median %.0f "
+          "us, longest %.0f us)",
+          count, count / seconds, count ? ns / 1e3 / count : 0.0, ns / 1e7 / seconds,
+          each.empty() ? 0.0 : each[each.size() / 2] / 1e3, each.empty() ? 0.0 : each.back() / 1e3);
+    }
 
-  std::vector<qint64> gaps = form1.gaps_ns;
-  if (form1.State().DrawCount != kDraws + 1 || gaps.empty()) {
-    std::fprintf(stderr, "the run made %d draws instead of %d\n", form1.State().DrawCount - 1,
-                 kDraws);
-    return 1;
+    std::vector<qint64> gaps = form1.gaps_ns;
+    if (form1.State().DrawCount != run * kDraws + 1 || gaps.empty()) {
+      std::fprintf(stderr, "run %d made %d draws instead of %d\n", run,
+                   form1.State().DrawCount - 1 - (run - 1) * kDraws, kDraws);
+      return 1;
+    }
+    std::sort(gaps.begin(), gaps.end());
+    std::printf(
+        "%-9s %-12s run %d: draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
+        "frames painted %d (%.0f/s)%s; longest gap between two processings %.2f ms\n",
+        qPrintable(QGuiApplication::platformName()), statistics ? "statistics" : "", run, kDraws,
+        seconds, gaps[gaps.size() / 2] / 1e3, seconds * 1e6 / kDraws,
+        gaps[gaps.size() * 99 / 100] / 1e3, form1.frames, form1.frames / seconds,
+        qPrintable(refreshed), gaps.back() / 1e6);
+    std::fflush(stdout);
   }
-  std::sort(gaps.begin(), gaps.end());
-  std::printf(
-      "%-9s %-12s draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
-      "frames painted %d (%.0f/s)%s; longest gap between two processings %.2f ms\n",
-      qPrintable(QGuiApplication::platformName()), statistics ? "statistics" : "", kDraws, seconds,
-      gaps[gaps.size() / 2] / 1e3, seconds * 1e6 / kDraws, gaps[gaps.size() * 99 / 100] / 1e3,
-      form1.frames, form1.frames / seconds, qPrintable(refreshed), gaps.back() / 1e6);
   return 0;
 }
 

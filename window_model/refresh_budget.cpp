@@ -1,7 +1,5 @@
 #include "refresh_budget.h"
 
-#include <algorithm>
-
 namespace sorbane {
 
 RefreshBudget::RefreshBudget(double share, std::int64_t pause_ns)
@@ -19,10 +17,10 @@ bool RefreshBudget::Allows(std::int64_t now_ns, std::int64_t spent_ns) {
   }
   last_frame_ns_ = now_ns;
   const double affordable = share_ * static_cast<double>(now_ns - run_start_ns_);
-  // The price of the next refresh: the smaller of the last two, so that one
+  // The price of the next refresh: the mean of the last two, so that one
   // far costlier, as a first painting or a rescaled chart, is paid back by
-  // the frames after it but not taken as the price of the refreshes to come.
-  const std::int64_t price = std::min(last_cost_ns_, cost_before_ns_);
+  // the frames after it but counts only by half in the price of the next.
+  const std::int64_t price = (last_cost_ns_ + cost_before_ns_) / 2;
   const bool fits = static_cast<double>(spent_ns - run_start_spent_ns_ + price) <= affordable;
   refresh_spent_ns_ = fits ? spent_ns : -1;
   return fits;

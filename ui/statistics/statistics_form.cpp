@@ -30,9 +30,10 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-// The share of a run's time that the window may take, and the pause after
-// which a frame begins another run.
-constexpr double kRunShare = 0.05;
+// The share of a run's time that the window may take at its frames, and the
+// pause after which a frame begins another run. The refresh that shows the
+// run's end comes on top: with it, the window takes at most a twentieth.
+constexpr double kRunShare = 0.045;
 constexpr qint64 kRunPauseNs = 500'000'000;
 
 QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
