@@ -14,29 +14,23 @@ constexpr std::int64_t kFrame = 16 * kMs;
 constexpr double kShare = 0.05;  // 0.8 ms of each frame
 
 // A run of frames one display frame apart, from `start`, in which each
-// allowed refresh costs what `cost` says for it; gives which frames were
+// allowed refresh costs what `cost` says; gives which frames were
 // refreshed, and checks at each frame that the window has not taken more
 // than its share of the run, give or take the refresh allowed before it was
 // priced.
-struct Frames {
+std::vector<bool> Follow(RefreshBudget& budget, std::int64_t& spent, std::int64_t start, int frames,
+                         const std::function<std::int64_t()>& cost, std::int64_t overshoot = 0) {
   std::vector<bool> refreshed;
-  std::int64_t spent = 0;  // in this run
-};
-
-Frames Follow(RefreshBudget& budget, std::int64_t& spent, std::int64_t start, int frames,
-              const std::function<std::int64_t(int)>& cost, std::int64_t overshoot = 0) {
-  Frames run;
   const std::int64_t spent_before = spent;
   for (int f = 0; f < frames; ++f) {
     const std::int64_t now = start + f * kFrame;
     EXPECT_LE(spent - spent_before, kShare * (now - start) + overshoot) << "frame " << f;
     const bool refresh = budget.Allows(now, spent);
-    run.refreshed.push_back(refresh);
+    refreshed.push_back(refresh);
     if (refresh)
-      spent += cost(static_cast<int>(run.refreshed.size()) - 1);
+      spent += cost();
   }
-  run.spent = spent - spent_before;
-  return run;
+  return refreshed;
 }
 
 int Count(const std::vector<bool>& v) {
@@ -54,11 +48,10 @@ TEST(RefreshBudgetTest, AWindowWithinItsShareFollowsEveryFrame) {
   std::int64_t spent = 0;
   for (const std::int64_t start : {std::int64_t{0}, 5000 * kMs}) {
     SCOPED_TRACE(start);
-    const Frames run = Follow(
-        budget, spent, start, 60, [](int) { return kMs * 7 / 10; }, kMs);
-    EXPECT_GE(Count(run.refreshed), 58);
-    EXPECT_EQ(std::vector<bool>(run.refreshed.begin() + 5, run.refreshed.end()),
-              std::vector<bool>(55, true));
+    const std::vector<bool> run = Follow(
+        budget, spent, start, 60, [] { return kMs * 7 / 10; }, kMs);
+    EXPECT_GE(Count(run), 58);
+    EXPECT_EQ(std::vector<bool>(run.begin() + 5, run.end()), std::vector<bool>(55, true));
   }
 }
 
@@ -70,13 +63,13 @@ TEST(RefreshBudgetTest, ACostlierWindowSkipsWhatItCannotAfford) {
     SCOPED_TRACE(cost);
     RefreshBudget budget(kShare, 500 * kMs);
     std::int64_t spent = 0;
-    const Frames run = Follow(
-        budget, spent, 0, 61, [&](int) { return cost; }, cost);
+    const std::vector<bool> run = Follow(
+        budget, spent, 0, 61, [&] { return cost; }, cost);
     const double affordable = kShare * 60 * kFrame / cost;
-    EXPECT_NEAR(Count(run.refreshed), affordable, 1.5);
-    for (std::size_t f = 1; f + 1 < run.refreshed.size(); ++f) {
-      if (run.refreshed[f]) {
-        EXPECT_FALSE(run.refreshed[f + 1]) << "frame " << f;
+    EXPECT_NEAR(Count(run), affordable, 1.5);
+    for (std::size_t f = 1; f + 1 < run.size(); ++f) {
+      if (run[f]) {
+        EXPECT_FALSE(run[f + 1]) << "frame " << f;
       }
     }
   }
@@ -89,14 +82,12 @@ TEST(RefreshBudgetTest, AnExpensiveRefreshIsPaidBackByTheFramesAfterIt) {
   RefreshBudget budget(kShare, 500 * kMs);
   std::int64_t spent = 0;
   int refreshes = 0;
-  const Frames run = Follow(
-      budget, spent, 0, 60, [&](int) { return ++refreshes == 10 ? 12 * kMs : kMs / 2; }, 12 * kMs);
-  ASSERT_EQ(std::vector<bool>(run.refreshed.begin(), run.refreshed.begin() + 10),
-            std::vector<bool>(10, true));
-  EXPECT_EQ(Count(std::vector<bool>(run.refreshed.begin() + 10, run.refreshed.begin() + 16)), 0)
+  const std::vector<bool> run = Follow(
+      budget, spent, 0, 60, [&] { return ++refreshes == 10 ? 12 * kMs : kMs / 2; }, 12 * kMs);
+  ASSERT_EQ(std::vector<bool>(run.begin(), run.begin() + 10), std::vector<bool>(10, true));
+  EXPECT_EQ(Count(std::vector<bool>(run.begin() + 10, run.begin() + 16)), 0)
       << "12 ms is fifteen frames' share, less what the cheap ones saved";
-  EXPECT_EQ(std::vector<bool>(run.refreshed.end() - 10, run.refreshed.end()),
-            std::vector<bool>(10, true));
+  EXPECT_EQ(std::vector<bool>(run.end() - 10, run.end()), std::vector<bool>(10, true));
 }
 
 // A pause, between two runs or while a box holds one, begins a new run: the
@@ -106,12 +97,12 @@ TEST(RefreshBudgetTest, APauseBeginsANewRun) {
   RefreshBudget budget(kShare, 500 * kMs);
   std::int64_t spent = 0;
   Follow(
-      budget, spent, 0, 30, [](int) { return 2 * kMs; }, 2 * kMs);
+      budget, spent, 0, 30, [] { return 2 * kMs; }, 2 * kMs);
   spent += 30 * kMs;  // the end of the run painted, and the window resized
-  const Frames next = Follow(
-      budget, spent, 30 * kFrame + 2000 * kMs, 30, [](int) { return 2 * kMs; }, 0);
-  EXPECT_FALSE(next.refreshed[0]) << "no time of the new run to spend yet";
-  EXPECT_GE(Count(next.refreshed), 10);
+  const std::vector<bool> next = Follow(
+      budget, spent, 30 * kFrame + 2000 * kMs, 30, [] { return 2 * kMs; }, 0);
+  EXPECT_FALSE(next[0]) << "no time of the new run to spend yet";
+  EXPECT_GE(Count(next), 10);
 }
 
 }  // namespace
