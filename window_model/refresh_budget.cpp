@@ -1,27 +1,35 @@
 #include "refresh_budget.h"
 
+#include <algorithm>
+
 namespace sorbane {
 
-RefreshBudget::RefreshBudget(double share, std::int64_t pause_ns)
-    : share_(share), pause_ns_(pause_ns) {}
+RefreshBudget::RefreshBudget(double share) : share_(share) {}
 
 bool RefreshBudget::Allows(std::int64_t now_ns, std::int64_t spent_ns) {
-  if (last_frame_ns_ < 0 || now_ns - last_frame_ns_ > pause_ns_) {
+  if (!in_run_) {
+    in_run_ = true;
     run_start_ns_ = now_ns;
     run_start_spent_ns_ = spent_ns;
-  } else if (refresh_spent_ns_ >= 0) {
+    refresh_spent_ns_ = spent_ns;
+    return true;
+  }
+  if (refresh_spent_ns_ >= 0) {
     // What the refresh allowed at the frame before took, with its painting
     // that followed it.
-    cost_before_ns_ = last_cost_ns_;
-    last_cost_ns_ = spent_ns - refresh_spent_ns_;
+    std::rotate(costs_ns_.begin(), costs_ns_.begin() + 1, costs_ns_.end());
+    costs_ns_.back() = spent_ns - refresh_spent_ns_;
   }
-  last_frame_ns_ = now_ns;
   const double affordable = share_ * static_cast<double>(now_ns - run_start_ns_);
-  // The price of the next refresh: the mean of the last two, so that one
-  // far costlier, as a first painting or a rescaled chart, is paid back by
-  // the frames after it but counts only by half in the price of the next.
-  const std::int64_t price = (last_cost_ns_ + cost_before_ns_) / 2;
-  const bool fits = static_cast<double>(spent_ns - run_start_spent_ns_ + price) <= affordable;
+  // The price of a refresh: the median of the last three, so that one far
+  // costlier, as a first painting or a rescaled chart, is paid back by the
+  // frames after it but does not set the price of the next, while costs
+  // that stay higher do from the second one. One refresh is asked for now;
+  // the other is kept for the run's end.
+  std::array<std::int64_t, 3> costs = costs_ns_;
+  std::nth_element(costs.begin(), costs.begin() + 1, costs.end());
+  const std::int64_t price = costs[1];
+  const bool fits = static_cast<double>(spent_ns - run_start_spent_ns_ + 2 * price) <= affordable;
   refresh_spent_ns_ = fits ? spent_ns : -1;
   return fits;
 }

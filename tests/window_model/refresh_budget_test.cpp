@@ -15,16 +15,25 @@ constexpr double kShare = 0.05;  // 0.8 ms of each frame
 
 // A run of frames one display frame apart, from `start`, in which each
 // allowed refresh costs what `cost` says; gives which frames were
-// refreshed, and checks at each frame that the window has not taken more
-// than its share of the run, give or take the refresh allowed before it was
-// priced.
+// refreshed. From frame `kept_from` on, it checks at each frame that were
+// the run to end there, with a last refresh of `last_cost`, the window
+// would have kept to its share of the run, give or take `overshoot`.
+struct Check {
+  int kept_from = 0;
+  std::int64_t last_cost = 0;
+  std::int64_t overshoot = 0;
+};
+
 std::vector<bool> Follow(RefreshBudget& budget, std::int64_t& spent, std::int64_t start, int frames,
-                         const std::function<std::int64_t()>& cost, std::int64_t overshoot = 0) {
+                         const std::function<std::int64_t()>& cost, const Check& check) {
   std::vector<bool> refreshed;
   const std::int64_t spent_before = spent;
   for (int f = 0; f < frames; ++f) {
     const std::int64_t now = start + f * kFrame;
-    EXPECT_LE(spent - spent_before, kShare * (now - start) + overshoot) << "frame " << f;
+    if (f >= check.kept_from) {
+      EXPECT_LE(spent - spent_before + check.last_cost, kShare * (now - start) + check.overshoot)
+          << "frame " << f;
+    }
     const bool refresh = budget.Allows(now, spent);
     refreshed.push_back(refresh);
     if (refresh)
@@ -40,34 +49,40 @@ int Count(const std::vector<bool>& v) {
   return n;
 }
 
-// Its first frame comes at the very start of a run, when none of the run's
-// time is there to spend yet; from the next one on, a window that costs less
-// than its share follows every frame.
+std::vector<bool> Slice(const std::vector<bool>& v, std::size_t from, std::size_t to) {
+  return std::vector<bool>(v.begin() + from, v.begin() + to);
+}
+
+// The first frame of a run shows it at once; the frame after it has not yet
+// paid for it, and from the one after that a window that costs well under
+// its share follows every frame, its last refresh included in the share.
 TEST(RefreshBudgetTest, AWindowWithinItsShareFollowsEveryFrame) {
-  RefreshBudget budget(kShare, 500 * kMs);
+  RefreshBudget budget(kShare);
   std::int64_t spent = 0;
   for (const std::int64_t start : {std::int64_t{0}, 5000 * kMs}) {
     SCOPED_TRACE(start);
-    const std::vector<bool> run = Follow(
-        budget, spent, start, 60, [] { return kMs * 7 / 10; }, kMs);
-    EXPECT_GE(Count(run), 58);
-    EXPECT_EQ(std::vector<bool>(run.begin() + 5, run.end()), std::vector<bool>(55, true));
+    const std::vector<bool> run =
+        Follow(budget, spent, start, 60, [] { return kMs / 2; }, {3, kMs / 2, 0});
+    EXPECT_TRUE(run[0]);
+    EXPECT_EQ(Slice(run, 3, 60), std::vector<bool>(57, true));
+    budget.EndRun();
   }
 }
 
 // Refreshes that cost more than a frame's share follow one frame in two or
-// three, never two frames in a row, and the run's share holds at every
-// frame once the first refresh has told their price.
+// three, never two frames in a row, as many as the run's share holds with
+// the last one; and once the first frame is paid for, the share holds at
+// every frame, the last refresh included.
 TEST(RefreshBudgetTest, ACostlierWindowSkipsWhatItCannotAfford) {
   for (const std::int64_t cost : {17 * kMs / 10, 25 * kMs / 10}) {
     SCOPED_TRACE(cost);
-    RefreshBudget budget(kShare, 500 * kMs);
+    RefreshBudget budget(kShare);
     std::int64_t spent = 0;
-    const std::vector<bool> run = Follow(
-        budget, spent, 0, 61, [&] { return cost; }, cost);
-    const double affordable = kShare * 60 * kFrame / cost;
-    EXPECT_NEAR(Count(run), affordable, 1.5);
-    for (std::size_t f = 1; f + 1 < run.size(); ++f) {
+    const int paid = static_cast<int>(3 * cost / (kShare * kFrame)) + 1;
+    const std::vector<bool> run =
+        Follow(budget, spent, 0, 61, [&] { return cost; }, {paid, cost, 0});
+    EXPECT_NEAR(Count(run), kShare * 60 * kFrame / cost - 1, 1.5);
+    for (std::size_t f = 0; f + 1 < run.size(); ++f) {
       if (run[f]) {
         EXPECT_FALSE(run[f + 1]) << "frame " << f;
       }
@@ -76,33 +91,38 @@ TEST(RefreshBudgetTest, ACostlierWindowSkipsWhatItCannotAfford) {
 }
 
 // One refresh far costlier than the others, as a first painting or a
-// rescaled chart, is paid back by the frames after it; then the window
-// follows every frame again.
+// rescaled chart, is paid back by the frames after it, and does not price
+// the next ones: then the window follows every frame again.
 TEST(RefreshBudgetTest, AnExpensiveRefreshIsPaidBackByTheFramesAfterIt) {
-  RefreshBudget budget(kShare, 500 * kMs);
+  RefreshBudget budget(kShare);
   std::int64_t spent = 0;
   int refreshes = 0;
-  const std::vector<bool> run = Follow(
-      budget, spent, 0, 60, [&] { return ++refreshes == 10 ? 12 * kMs : kMs / 2; }, 12 * kMs);
-  ASSERT_EQ(std::vector<bool>(run.begin(), run.begin() + 10), std::vector<bool>(10, true));
-  EXPECT_EQ(Count(std::vector<bool>(run.begin() + 10, run.begin() + 16)), 0)
-      << "12 ms is fifteen frames' share, less what the cheap ones saved";
-  EXPECT_EQ(std::vector<bool>(run.end() - 10, run.end()), std::vector<bool>(10, true));
+  const std::vector<bool> run =
+      Follow(budget, spent, 0, 60, [&] { return ++refreshes == 10 ? 12 * kMs : kMs / 2; },
+             {3, kMs / 2, 12 * kMs});
+  ASSERT_EQ(refreshes, Count(run));
+  ASSERT_EQ(Count(Slice(run, 0, 11)), 10);
+  EXPECT_EQ(Count(Slice(run, 11, 21)), 0) << "12 ms is fifteen frames' share, less the savings";
+  EXPECT_EQ(Slice(run, 30, 60), std::vector<bool>(30, true));
 }
 
-// A pause, between two runs or while a box holds one, begins a new run: the
-// window's time in the pause is not the run's, and the share saved before it
-// is not spent at once after it.
-TEST(RefreshBudgetTest, APauseBeginsANewRun) {
-  RefreshBudget budget(kShare, 500 * kMs);
-  std::int64_t spent = 0;
-  Follow(
-      budget, spent, 0, 30, [] { return 2 * kMs; }, 2 * kMs);
-  spent += 30 * kMs;  // the end of the run painted, and the window resized
-  const std::vector<bool> next = Follow(
-      budget, spent, 30 * kFrame + 2000 * kMs, 30, [] { return 2 * kMs; }, 0);
-  EXPECT_FALSE(next[0]) << "no time of the new run to spend yet";
-  EXPECT_GE(Count(next), 10);
+// A run's end, or a box that holds it, leaves the window's time until the
+// next frame to the player: that frame begins a run, which shows at once
+// and then pays for itself, whatever the run before had saved or spent.
+TEST(RefreshBudgetTest, AnEndedRunLeavesItsShareBehind) {
+  for (const std::int64_t spent_between : {std::int64_t{0}, 30 * kMs}) {
+    SCOPED_TRACE(spent_between);
+    RefreshBudget budget(kShare);
+    std::int64_t spent = 0;
+    Follow(budget, spent, 0, 60, [] { return 2 * kMs; }, {8, 2 * kMs, 0});
+    budget.EndRun();
+    spent += spent_between;  // the run's end painted, and the window resized
+    const std::vector<bool> next =
+        Follow(budget, spent, 60 * kFrame, 30, [] { return 2 * kMs; }, {8, 2 * kMs, 0});
+    EXPECT_TRUE(next[0]);
+    EXPECT_EQ(Count(Slice(next, 1, 7)), 0) << "the first frame of the run is not paid for yet";
+    EXPECT_GE(Count(next), 10);
+  }
 }
 
 }  // namespace

@@ -30,11 +30,9 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-// The share of a run's time that the window may take at its frames, and the
-// pause after which a frame begins another run. The refresh that shows the
-// run's end comes on top: with it, the window takes at most a twentieth.
-constexpr double kRunShare = 0.045;
-constexpr qint64 kRunPauseNs = 500'000'000;
+// The share of a run's time that the window may take, its refresh at the
+// run's end included.
+constexpr double kRunShare = 0.05;
 
 QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
@@ -50,7 +48,7 @@ QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
 }  // namespace
 
 TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), budget_(kRunShare, kRunPauseNs) {
+    : QWidget(parent, Qt::Window), game_(game), budget_(kRunShare) {
   clock_.start();
   setObjectName(QStringLiteral("StatisticsForm"));
   setWindowTitle(QStringLiteral("Statistiques – Sorbane"));
@@ -94,7 +92,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
 
   resize(620, 640);
   PreloadFonts();
-  Refresh();
+  ShowCurrent();
 }
 
 QLabel* TStatisticsForm::Figure(const QString& caption) const {
@@ -106,6 +104,16 @@ std::vector<QLabel*> TStatisticsForm::Figures() const {
 }
 
 void TStatisticsForm::Refresh() {
+  budget_.EndRun();
+  ShowCurrent();
+}
+
+void TStatisticsForm::FollowFrame() {
+  if (budget_.Allows(clock_.nsecsElapsed(), tally_.nanoseconds))
+    ShowCurrent();
+}
+
+void TStatisticsForm::ShowCurrent() {
   const OutcomeCounts& counts = game_.Outcomes();
   const bool ready = game_.State().CombinationReady;
   if (shown_ready_ == ready && shown_counts_ == counts)
@@ -121,11 +129,6 @@ void TStatisticsForm::Refresh() {
     ShowNotice(notice);
   ++tally_.refreshes;
   tally_.nanoseconds += clock.nsecsElapsed();
-}
-
-void TStatisticsForm::FollowFrame() {
-  if (budget_.Allows(clock_.nsecsElapsed(), tally_.nanoseconds))
-    Refresh();
 }
 
 void TStatisticsForm::ShowNotice(const QString& text) {

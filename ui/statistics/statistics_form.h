@@ -33,9 +33,10 @@ class TStatisticsForm : public QWidget {
  public:
   TStatisticsForm(const Game& game, QWidget* parent);
 
-  // Shows the game's current figures; does nothing when they have not changed.
+  // Shows the game's current figures, at the end of an event or before a
+  // box; does nothing when they have not changed.
   void Refresh();
-  // At a frame of a run: refreshes when the window's share of the run allows.
+  // At a frame of a run: shows them when the window's share of the run allows.
   void FollowFrame();
 
   // The refreshes that changed the window, and their time, painting included.
@@ -58,6 +59,7 @@ class TStatisticsForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowCurrent();
   void ShowNotice(const QString& text);
   void ShowFigures(const DrawStatistics& st);
   void FillTable(const DrawStatistics& st);
