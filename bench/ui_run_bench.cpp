@@ -1,10 +1,16 @@
-// Speed of two runs of 100 000 draws in the real main window, one after the
-// other: microseconds per draw, frames painted, and the longest time between
-// two processings of pending events; with the statistics window open, its
-// refreshes during each run, their rate and their cost, painting included. With no argument it
-// measures on the offscreen platform and then, when Xvfb is installed, on an X
-// server of its own, on a display that the server picks free; each without and
-// then with the statistics window open.
+// Speed of runs of 100 000 draws in the real main window, with the
+// statistics window open and without it, side by side in one process: in
+// each round the window is opened, follows two runs (the first after it
+// opened, which lays out and paints each figure for the first time, and the
+// next one, as most runs are), and is closed for a run without it; every other round
+// begins with the run without it, so that neither comes always first. For
+// each kind of run it prints the time per draw, the frames painted and the
+// longest time between two processings of pending events; with the window
+// open, its refreshes during the runs, their rate and their cost, painting
+// included; and for the next runs, how much longer a draw took than in the
+// run without the window beside it. With no argument it measures on the
+// offscreen platform and then, when Xvfb is installed, on an X server of its
+// own, on a display that the server picks free.
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -15,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -30,7 +37,7 @@ namespace {
 using namespace sorbane;
 
 constexpr int kDraws = 100000;
-constexpr int kRuns = 2;
+constexpr int kRounds = 8;
 
 // The main window, timing each processing of pending events and counting
 // the repaints of the whole window; with the statistics window open, the
@@ -43,6 +50,13 @@ class MeasuredForm1 : public TForm1 {
   int frames = 0;
 
   MeasuredForm1() { clock_.start(); }
+
+  void BeginRun() {
+    frames = 0;
+    gaps_ns.clear();
+    statistics_ns.clear();
+    last_ns_ = -1;
+  }
 
   void ProcessMessages() override {
     const qint64 now = clock_.nsecsElapsed();
@@ -87,7 +101,73 @@ TStatisticsForm* OpenStatistics(TForm1& form1) {
                                                                                      : nullptr;
 }
 
-int Measure(int argc, char** argv, bool statistics) {
+// The figures of the runs of one kind, added up.
+struct Runs {
+  int count = 0;
+  double seconds = 0;
+  int frames = 0;
+  int refreshes = 0;
+  qint64 refresh_ns = 0;
+  qint64 longest_gap_ns = 0;
+  std::vector<qint64> each_refresh_ns;
+  std::vector<double> us_per_draw;
+
+  void Add(const MeasuredForm1& form1, double run_seconds, const TStatisticsForm::Tally* before,
+           const TStatisticsForm* window) {
+    ++count;
+    seconds += run_seconds;
+    frames += form1.frames;
+    us_per_draw.push_back(run_seconds * 1e6 / kDraws);
+    for (const qint64 gap : form1.gaps_ns)
+      longest_gap_ns = std::max(longest_gap_ns, gap);
+    if (window) {
+      refreshes += window->Refreshes().refreshes - before->refreshes;
+      refresh_ns += window->Refreshes().nanoseconds - before->nanoseconds;
+      each_refresh_ns.insert(each_refresh_ns.end(), form1.statistics_ns.begin(),
+                             form1.statistics_ns.end());
+    }
+  }
+
+  void Print(const char* kind, const Runs* beside) const {
+    QString refreshed;
+    if (refreshes > 0 || !each_refresh_ns.empty()) {
+      std::vector<qint64> each = each_refresh_ns;
+      std::sort(each.begin(), each.end());
+      refreshed = QString::asprintf(
+          "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run (median %.0f "
+          "us, longest %.0f us)",
+          refreshes, refreshes / seconds, refreshes ? refresh_ns / 1e3 / refreshes : 0.0,
+          refresh_ns / 1e7 / seconds, each.empty() ? 0.0 : each[each.size() / 2] / 1e3,
+          each.empty() ? 0.0 : each.back() / 1e3);
+    }
+    QString against;
+    if (beside) {
+      // Each run against the run without the window in the same round.
+      std::vector<double> ratios;
+      for (int i = 0; i < count; ++i)
+        ratios.push_back(us_per_draw[i] / beside->us_per_draw[i] - 1);
+      double mean = 0;
+      for (const double r : ratios)
+        mean += r / count;
+      double variance = 0;
+      for (const double r : ratios)
+        variance += (r - mean) * (r - mean) / std::max(1, count - 1);
+      std::sort(ratios.begin(), ratios.end());
+      against = QString::asprintf(
+          "; a draw %+.1f %% against the run without the window beside it (median %+.1f %%, "
+          "standard error %.1f %%)",
+          mean * 100, ratios[ratios.size() / 2] * 100, std::sqrt(variance / count) * 100);
+    }
+    std::printf(
+        "%-9s %-30s %d runs of %d draws: %.2f us/draw; frames painted %d (%.0f/s)%s%s; longest "
+        "gap between two processings %.2f ms\n",
+        qPrintable(QGuiApplication::platformName()), kind, count, kDraws,
+        seconds * 1e6 / kDraws / count, frames, frames / seconds, qPrintable(refreshed),
+        qPrintable(against), longest_gap_ns / 1e6);
+  }
+};
+
+int Measure(int argc, char** argv) {
   TApplication application(argc, argv);
   application.SetTitle(QStringLiteral("Sorbane et combinaisons"));
   MeasuredForm1 form1;
@@ -106,58 +186,54 @@ int Measure(int argc, char** argv, bool statistics) {
   // One draw first, so that an open statistics window shows figures, as it
   // does for all but the first draw of a combination.
   c.Button1->click();
-  TStatisticsForm* window = statistics ? OpenStatistics(form1) : nullptr;
-  if (statistics && !window) {
-    std::fprintf(stderr, "the statistics window did not open\n");
-    return 1;
-  }
-  form1.statistics = window;
-  // The first run after the window opened, which lays out its counts as
-  // they gain digits, and the next one, as most runs are.
-  for (int run = 1; run <= kRuns; ++run) {
+  int runs = 0;
+  const auto run = [&](Runs* into) {
+    TStatisticsForm* window = form1.statistics;
     QTest::mousePress(c.Button6, Qt::LeftButton, Qt::ShiftModifier);
-    form1.frames = 0;
-    form1.gaps_ns.clear();
-    form1.statistics_ns.clear();
+    form1.BeginRun();
     const TStatisticsForm::Tally before = window ? window->Refreshes() : TStatisticsForm::Tally();
     QElapsedTimer total;
     total.start();
     QTest::mouseRelease(c.Button6, Qt::LeftButton, Qt::ShiftModifier);  // the run
     const double seconds = total.nsecsElapsed() / 1e9;
-    QString refreshed;
-    if (window) {
-      const int count = window->Refreshes().refreshes - before.refreshes;
-      const qint64 ns = window->Refreshes().nanoseconds - before.nanoseconds;
-      std::vector<qint64> each = form1.statistics_ns;
-      std::sort(each.begin(), each.end());
-      refreshed = QString::asprintf(
-          "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run (median %.0f "
-          "us, longest %.0f us)",
-          count, count / seconds, count ? ns / 1e3 / count : 0.0, ns / 1e7 / seconds,
-          each.empty() ? 0.0 : each[each.size() / 2] / 1e3, each.empty() ? 0.0 : each.back() / 1e3);
+    ++runs;
+    if (form1.State().DrawCount != runs * kDraws + 1 || form1.gaps_ns.empty()) {
+      std::fprintf(stderr, "run %d made %d draws instead of %d\n", runs,
+                   form1.State().DrawCount - 1 - (runs - 1) * kDraws, kDraws);
+      return false;
     }
+    if (into)
+      into->Add(form1, seconds, &before, window);
+    return true;
+  };
 
-    std::vector<qint64> gaps = form1.gaps_ns;
-    if (form1.State().DrawCount != run * kDraws + 1 || gaps.empty()) {
-      std::fprintf(stderr, "run %d made %d draws instead of %d\n", run,
-                   form1.State().DrawCount - 1 - (run - 1) * kDraws, kDraws);
+  Runs without, first, next;
+  if (!run(nullptr))  // the main window's own first painting of a run
+    return 1;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % 2 == 1 && !run(&without))
+      return 1;
+    form1.statistics = OpenStatistics(form1);
+    if (!form1.statistics) {
+      std::fprintf(stderr, "the statistics window did not open\n");
       return 1;
     }
-    std::sort(gaps.begin(), gaps.end());
-    std::printf(
-        "%-9s %-12s run %d: draws %d in %.2f s: %.1f us/draw median, %.1f us mean, %.1f us p99; "
-        "frames painted %d (%.0f/s)%s; longest gap between two processings %.2f ms\n",
-        qPrintable(QGuiApplication::platformName()), statistics ? "statistics" : "", run, kDraws,
-        seconds, gaps[gaps.size() / 2] / 1e3, seconds * 1e6 / kDraws,
-        gaps[gaps.size() * 99 / 100] / 1e3, form1.frames, form1.frames / seconds,
-        qPrintable(refreshed), gaps.back() / 1e6);
-    std::fflush(stdout);
+    if (!run(&first) || !run(&next))
+      return 1;
+    form1.statistics->close();  // and deleted
+    form1.statistics = nullptr;
+    QTest::qWait(50);
+    if (round % 2 == 0 && !run(&without))
+      return 1;
   }
+  without.Print("without the statistics window", nullptr);
+  first.Print("statistics, first run", nullptr);
+  next.Print("statistics, next run", &without);
+  std::fflush(stdout);
   return 0;
 }
 
-int RunOn(const QString& program, const QString& platform, const QString& display,
-          const QStringList& options) {
+int RunOn(const QString& program, const QString& platform, const QString& display) {
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -165,7 +241,7 @@ int RunOn(const QString& program, const QString& platform, const QString& displa
     env.insert(QStringLiteral("DISPLAY"), display);
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
-  child.start(program, QStringList{QStringLiteral("--measure")} + options);
+  child.start(program, {QStringLiteral("--measure")});
   child.waitForFinished(-1);
   return child.exitCode();
 }
@@ -196,8 +272,7 @@ QString StartOwnServer(QProcess& server, const QString& xvfb) {
 
 int MeasureEverywhere(const QString& program) {
   const auto both = [&](const QString& platform, const QString& display) {
-    return (RunOn(program, platform, display, {}) != 0) +
-           (RunOn(program, platform, display, {QStringLiteral("--statistics")}) != 0);
+    return RunOn(program, platform, display) != 0;
   };
   int failures = both(QStringLiteral("offscreen"), QString());
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -221,7 +296,7 @@ int MeasureEverywhere(const QString& program) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && QByteArray(argv[1]) == "--measure")
-    return Measure(argc, argv, argc > 2 && QByteArray(argv[2]) == "--statistics");
+    return Measure(argc, argv);
   QCoreApplication launcher(argc, argv);
   return MeasureEverywhere(QCoreApplication::applicationFilePath());
 }
