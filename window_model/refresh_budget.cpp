@@ -8,9 +8,16 @@ RefreshBudget::RefreshBudget(double share) : share_(share) {}
 
 bool RefreshBudget::Allows(std::int64_t now_ns, std::int64_t spent_ns) {
   if (!in_run_) {
+    // The run is only beginning: the window still shows what it had before.
     in_run_ = true;
+    first_shown_ = false;
     run_start_ns_ = now_ns;
     run_start_spent_ns_ = spent_ns;
+    refresh_spent_ns_ = -1;
+    return false;
+  }
+  if (!first_shown_) {
+    first_shown_ = true;
     refresh_spent_ns_ = spent_ns;
     return true;
   }

@@ -53,18 +53,18 @@ std::vector<bool> Slice(const std::vector<bool>& v, std::size_t from, std::size_
   return std::vector<bool>(v.begin() + from, v.begin() + to);
 }
 
-// The first frame of a run shows it at once; the frame after it has not yet
-// paid for it, and from the one after that a window that costs well under
-// its share follows every frame, its last refresh included in the share.
+// The first frame of a run comes as it begins, with nothing new to show;
+// from the next one on, a window that costs well under its share follows
+// every frame, its last refresh included in the share.
 TEST(RefreshBudgetTest, AWindowWithinItsShareFollowsEveryFrame) {
   RefreshBudget budget(kShare);
   std::int64_t spent = 0;
   for (const std::int64_t start : {std::int64_t{0}, 5000 * kMs}) {
     SCOPED_TRACE(start);
     const std::vector<bool> run =
-        Follow(budget, spent, start, 60, [] { return kMs / 2; }, {3, kMs / 2, 0});
-    EXPECT_TRUE(run[0]);
-    EXPECT_EQ(Slice(run, 3, 60), std::vector<bool>(57, true));
+        Follow(budget, spent, start, 60, [] { return kMs / 2; }, {1, kMs / 2, 0});
+    EXPECT_FALSE(run[0]);
+    EXPECT_EQ(Slice(run, 1, 60), std::vector<bool>(59, true));
     budget.EndRun();
   }
 }
@@ -107,8 +107,8 @@ TEST(RefreshBudgetTest, AnExpensiveRefreshIsPaidBackByTheFramesAfterIt) {
 }
 
 // A run's end, or a box that holds it, leaves the window's time until the
-// next frame to the player: that frame begins a run, which shows at once
-// and then pays for itself, whatever the run before had saved or spent.
+// next frame to the player: the run after it shows from its second frame,
+// and then pays for that, whatever the run before had saved or spent.
 TEST(RefreshBudgetTest, AnEndedRunLeavesItsShareBehind) {
   for (const std::int64_t spent_between : {std::int64_t{0}, 30 * kMs}) {
     SCOPED_TRACE(spent_between);
@@ -119,8 +119,8 @@ TEST(RefreshBudgetTest, AnEndedRunLeavesItsShareBehind) {
     spent += spent_between;  // the run's end painted, and the window resized
     const std::vector<bool> next =
         Follow(budget, spent, 60 * kFrame, 30, [] { return 2 * kMs; }, {8, 2 * kMs, 0});
-    EXPECT_TRUE(next[0]);
-    EXPECT_EQ(Count(Slice(next, 1, 7)), 0) << "the first frame of the run is not paid for yet";
+    EXPECT_EQ(Slice(next, 0, 2), (std::vector<bool>{false, true}));
+    EXPECT_EQ(Count(Slice(next, 2, 8)), 0) << "its first refresh is not paid for yet";
     EXPECT_GE(Count(next), 10);
   }
 }
