@@ -14,11 +14,13 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -81,15 +83,13 @@ class MeasuredForm1 : public TForm1 {
   qint64 last_ns_ = -1;
 };
 
-// Opens the statistics window from the main window's background menu.
+// Opens the statistics window from the main window's background menu, asked
+// for from the keyboard: wherever the window system has put and sized the
+// main window.
 TStatisticsForm* OpenStatistics(TForm1& form1) {
-  const QPoint background(420, 305);
-  QWidget* target = form1.childAt(background);
-  if (!target)
-    return nullptr;
-  QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(&form1, background),
-                          form1.mapToGlobal(background));
-  QApplication::sendEvent(target, &event);
+  const QPoint centre = form1.rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, form1.mapToGlobal(centre));
+  QApplication::sendEvent(&form1, &event);
   auto* menu = form1.findChild<QMenu*>(QStringLiteral("BackgroundMenu"));
   if (!menu || menu->actions().isEmpty())
     return nullptr;
@@ -168,6 +168,13 @@ struct Runs {
 };
 
 int Measure(int argc, char** argv) {
+  // The program keeps its settings in the current folder: the windows open
+  // where a new player's would, whatever was measured there before.
+  QTemporaryDir folder;
+  if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+    std::fprintf(stderr, "no folder of its own to measure in\n");
+    return 1;
+  }
   TApplication application(argc, argv);
   application.SetTitle(QStringLiteral("Sorbane et combinaisons"));
   MeasuredForm1 form1;
@@ -215,7 +222,7 @@ int Measure(int argc, char** argv) {
       return 1;
     form1.statistics = OpenStatistics(form1);
     if (!form1.statistics) {
-      std::fprintf(stderr, "the statistics window did not open\n");
+      std::fprintf(stderr, "the statistics window did not open (round %d)\n", round + 1);
       return 1;
     }
     if (!run(&first) || !run(&next))
