@@ -56,6 +56,14 @@ done
 [[ $mode != xwayland || -n $display ]] || { cat "$work/weston.log" >&2; echo "no Xwayland display" >&2; exit 2; }
 
 stored=675,171,1125,518
+
+# What the program and the compositor last said.
+tell() {
+  echo "--- the program's last Wayland messages:" >&2
+  tail -n 15 "$work/program.log" >&2 || true
+  echo "--- weston's log:" >&2
+  tail -n 15 "$work/weston.log" >&2 || true
+}
 cd "$work"
 
 # One start and close of the program in the session, the rest of its
@@ -80,12 +88,23 @@ run() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  ((shown)) || fail "$platform: the window was not shown"
+  ((shown)) || { fail "$platform: the window was not shown"; tell; }
   if [[ $platform == x11 ]] && grep -q 'xdg_toplevel' "$work/program.log"; then
     fail "x11: the program ran through Wayland"
   fi
-  # The end of the session saves as the close box does.
+  # The end of the session saves as the close box does. A program that does
+  # not end is told of, with what it and the compositor last said, rather
+  # than left to the test's time limit.
   kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 400); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$platform: the program did not end within 20 s of SIGTERM"
+    tell
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
   local status=0
   wait "$pid" || status=$?
   ((status == 0)) || fail "$platform: the program ended with status $status"
