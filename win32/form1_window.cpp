@@ -604,10 +604,11 @@ std::string TForm1::Prompt(const std::string& caption, const std::string& prompt
 
 void TForm1::ProcessMessages() {
   // Input is handled after every draw; the controls, and so the painting,
-  // follow at the display's rate.
+  // follow at the display's rate, the statistics window's as far as its
+  // share of the run allows.
   if (frame_.Due()) {
     display_->Flush();
-    statistics_->Refresh();
+    statistics_->FollowFrame();
     ++frames_;
   }
   Application::Instance().ProcessPending();

@@ -144,7 +144,34 @@ void StatisticsWindow::LayOut() {
   SetWindowPos(table_, nullptr, margin, top, width, client.bottom - top - margin, SWP_NOZORDER);
 }
 
+StatisticsWindow::StatisticsWindow(const Game& game, HWND owner)
+    : game_(game),
+      owner_(owner),
+      budget_(kStatisticsRunShare),
+      created_(std::chrono::steady_clock::now()) {}
+
 void StatisticsWindow::Refresh() {
+  budget_.EndRun();
+  ShowCurrent();
+}
+
+void StatisticsWindow::FollowFrame() {
+  if (!window_ || !IsWindowVisible(window_))
+    return;
+  const auto start = std::chrono::steady_clock::now();
+  const auto ns = [](std::chrono::steady_clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+  };
+  if (!budget_.Allows(ns(start - created_), spent_ns_))
+    return;
+  ShowCurrent();
+  // Painted now, not when the run next gives way to messages, so that the
+  // refresh's time is known with its painting.
+  RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  spent_ns_ += ns(std::chrono::steady_clock::now() - start);
+}
+
+void StatisticsWindow::ShowCurrent() {
   if (!window_ || !IsWindowVisible(window_))
     return;
   const OutcomeCounts& counts = game_.Outcomes();

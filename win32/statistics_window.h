@@ -3,9 +3,12 @@
 #include <windows.h>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "outcome_counts.h"
+#include "refresh_budget.h"
 #include "statistics_texts.h"
 
 namespace sorbane {
@@ -18,7 +21,7 @@ class Game;
 // changes nothing in it. Opened from the main window's background menu.
 class StatisticsWindow {
  public:
-  StatisticsWindow(const Game& game, HWND owner) : game_(game), owner_(owner) {}
+  StatisticsWindow(const Game& game, HWND owner);
   ~StatisticsWindow();
   StatisticsWindow(const StatisticsWindow&) = delete;
   StatisticsWindow& operator=(const StatisticsWindow&) = delete;
@@ -28,15 +31,20 @@ class StatisticsWindow {
   void OfferMenu(int x, int y);
   // Opens the window, or raises it when open.
   void Show();
-  // Shows the game's current figures; nothing when the window is not shown
-  // or the figures have not changed.
+  // Shows the game's current figures, at the end of an event or before a
+  // box; nothing when the window is not shown or the figures have not
+  // changed.
   void Refresh();
+  // At a frame of a run: shows them, painted at once, when the window's
+  // share of the run allows.
+  void FollowFrame();
 
   HWND Handle() const { return window_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
   void Create();
+  void ShowCurrent();
   void LayOut();
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
@@ -55,6 +63,10 @@ class StatisticsWindow {
   int dpi_ = 96;
   std::optional<OutcomeCounts> shown_counts_;
   std::optional<bool> shown_ready_;
+  RefreshBudget budget_;
+  std::chrono::steady_clock::time_point created_;
+  // The time that the refreshes at frames have taken, painting included.
+  std::int64_t spent_ns_ = 0;
 };
 
 }  // namespace sorbane

@@ -5,6 +5,10 @@
 
 namespace sorbane {
 
+// The share of a run's time that the statistics window may take while it
+// follows the run, its refresh at the run's end included.
+inline constexpr double kStatisticsRunShare = 0.05;
+
 // Keeps a window that follows a run, frame by frame, from slowing that run
 // by more than a share of its time. The first frame of a run starts its
 // clock: it comes as the run begins, with next to nothing new to show. The

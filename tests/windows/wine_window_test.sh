@@ -118,6 +118,20 @@ wins=$(probe text Edit5)
 statistics_match() { probe texts TStatisticsForm | grep -qxF "${wins%/*} sur 101"; }
 wait_for "the statistics of 101 draws" statistics_match
 probe texts TStatisticsForm | grep -qxF "Gros gains :" || fail "no large-wins row"
+# A run of 1000 (the "1000 tirages" button) with the window open: it follows
+# the run as far as its share allows, and shows the run's end.
+read -r x y < <(probe origin)
+read -r left top right bottom < <(probe control Button6)
+xdotool mousemove $((x + (left + right) / 2)) $((y + (top + bottom) / 2)) click 1
+wait_for "a run of 1000" text_matches Edit5 '/1101$'
+wins=$(probe text Edit5)
+statistics_of_1101() {
+  local line
+  line=$(probe texts TStatisticsForm | grep -E ' sur 1[^0-9]{1,3}101$') || return 1
+  [[ $(tr -cd '0-9' <<<"${line% sur *}") == "${wins%/*}" ]]
+}
+wait_for "the statistics of 1101 draws" statistics_of_1101
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name 'Statistiques' | head -1)"
 key Escape
 wait_for "the statistics window to close" gone TStatisticsForm
 

@@ -30,10 +30,6 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-// The share of a run's time that the window may take, its refresh at the
-// run's end included.
-constexpr double kRunShare = 0.05;
-
 QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
   if (!item) {
@@ -48,7 +44,7 @@ QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
 }  // namespace
 
 TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), budget_(kRunShare) {
+    : QWidget(parent, Qt::Window), game_(game), budget_(kStatisticsRunShare) {
   clock_.start();
   setObjectName(QStringLiteral("StatisticsForm"));
   setWindowTitle(QStringLiteral("Statistiques – Sorbane"));
