@@ -96,11 +96,7 @@ run() {
   # not end is told of, with what it and the compositor last said, rather
   # than left to the test's time limit.
   kill -TERM "$pid" 2>/dev/null || true
-  for _ in $(seq 400); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! timeout 20 tail --pid="$pid" -f /dev/null; then
     fail "$platform: the program did not end within 20 s of SIGTERM"
     tell
     kill -KILL "$pid" 2>/dev/null || true
