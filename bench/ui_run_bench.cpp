@@ -278,10 +278,7 @@ QString StartOwnServer(QProcess& server, const QString& xvfb) {
 }
 
 int MeasureEverywhere(const QString& program) {
-  const auto both = [&](const QString& platform, const QString& display) {
-    return RunOn(program, platform, display) != 0;
-  };
-  int failures = both(QStringLiteral("offscreen"), QString());
+  int failures = RunOn(program, QStringLiteral("offscreen"), QString()) != 0;
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) {
     std::printf("xcb       not measured: Xvfb is not installed\n");
@@ -293,7 +290,7 @@ int MeasureEverywhere(const QString& program) {
     std::printf("xcb       not measured: Xvfb did not start\n");
     return failures;
   }
-  failures += both(QStringLiteral("xcb"), display);
+  failures += RunOn(program, QStringLiteral("xcb"), display) != 0;
   server.terminate();
   server.waitForFinished();
   return failures;

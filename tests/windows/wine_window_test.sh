@@ -3,8 +3,8 @@
 # --wm), driven with xdotool like a user, and read back through win32_probe:
 # a start at the stored place, a message box at the main window's left + 40,
 # top + 40 as Win32 reports it and copied by Ctrl+C, the input box there too,
-# Alt+C, a draw, a run of 100, the statistics window, maximising and
-# un-maximising, Esc; then the settings file, and a second start at the
+# Alt+C, a draw, a run of 100, the statistics window and a run of 1000 that
+# it follows, maximising and un-maximising, Esc; then the settings file, and a second start at the
 # rectangle the first one saved, ended by a close request; then a start at
 # 144 pixels per inch, with another size chosen in the selector.
 #
