@@ -60,13 +60,13 @@ class MeasuredForm1 : public TForm1 {
     last_ns_ = -1;
   }
 
-  void ProcessMessages() override {
+  void ProcessPendingEvents(bool frame_due) override {
     const qint64 now = clock_.nsecsElapsed();
     if (last_ns_ >= 0)
       gaps_ns.push_back(now - last_ns_);
     last_ns_ = now;
     const qint64 before = statistics ? statistics->Refreshes().nanoseconds : 0;
-    TForm1::ProcessMessages();
+    TForm1::ProcessPendingEvents(frame_due);
     if (statistics && statistics->Refreshes().nanoseconds != before)
       statistics_ns.push_back(statistics->Refreshes().nanoseconds - before);
   }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       },
       [&] {
         if (windows_up)
-          form1->CloseQuery();
+          form1->Controller().CloseQuery();
       });
 
   form1->show();  // the settings storage's OnShow, then FormShow

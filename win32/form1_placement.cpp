@@ -45,7 +45,7 @@ std::vector<MonitorAreas> Monitors() {
 }  // namespace
 
 FormEvents& Form1Placement::Events() {
-  return form_;
+  return form_.Controller();
 }
 
 PlacementRecord Form1Placement::GetPlacement() const {

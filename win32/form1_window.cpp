@@ -3,17 +3,15 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <exception>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "application.h"
-#include "control_components.h"
 #include "dpi.h"
 #include "error_box.h"
 #include "form1_placement.h"
-#include "form_storage.h"
 #include "help.h"
 #include "input_box.h"
 #include "message_box.h"
@@ -70,11 +68,12 @@ KeyPress ToKeyPress(WPARAM virtual_key) {
   return key;
 }
 
-// The settings storage's report of a failure: the error box, shown even once
-// the program is ending, since the save at the window's destruction always
-// comes after the end was asked for.
-void ShowSettingsFailure(const std::string& message) {
-  ExecErrorBox(Application::Instance().MainWindow(), message);
+// The display's refresh rate; 0 when the system does not tell it.
+double RefreshRate() {
+  HDC screen = GetDC(nullptr);
+  const int hz = GetDeviceCaps(screen, VREFRESH);
+  ReleaseDC(nullptr, screen);
+  return hz;
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -94,7 +93,9 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance, TForm2& form2)
-    : instance_(instance), form2_(form2), game_(*this, clock_) {
+    : instance_(instance),
+      form2_(form2),
+      controller_(std::make_unique<Form1Controller>(*this, RefreshRate())) {
   RegisterWindowClass(instance, WindowProc);
   dpi_ = SystemDpi();
   const DesignedRect& r = kForm1DesignedRect;
@@ -110,66 +111,28 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
   // The accelerator letters are always underlined.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS),
                0);
-  DisplayFields::Controls fields{};
-  const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5",
-                         "Edit6", "Edit7", "Edit8", "Label4", "Label5"};
-  for (std::size_t i = 0; i < fields.fields.size(); ++i)
-    fields.fields[i] = controls_.Get(names[i]);
-  fields.gagne = controls_.Get("gagne");
-  fields.perdu = controls_.Get("perdu");
-  display_ =
-      std::make_unique<DisplayFields>(fields, [this](HWND label) { controls_.FitLabel(label); });
-  for (const char* button :
-       {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"}) {
-    SetWindowSubclass(controls_.Get(button), ButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  for (Form1Button button : kForm1Buttons) {
+    SetWindowSubclass(controls_.Get(ButtonName(button)), ButtonProc, 1,
+                      reinterpret_cast<DWORD_PTR>(this));
   }
   UpdateScrollBars();
-  statistics_ = std::make_unique<StatisticsWindow>(game_, window_);
+  statistics_ = std::make_unique<StatisticsWindow>(controller_->GetGame(), window_);
 
   Application::Instance().SetMainWindow(window_,
                                         [this](const MSG& msg) { return PreviewKey(msg); });
-
-  OnShow = [this] { FormShow(); };
-  // The settings storage takes over OnShow, OnCloseQuery and OnDestroy here,
-  // once the controls exist and before FormCreate.
   placement_ = std::make_unique<Form1Placement>(*this);
-  components_ = std::make_unique<ControlComponents>();
-  for (Field field : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4, Field::Edit5,
-                      Field::Edit6, Field::Edit7, Field::Edit8}) {
-    const std::string name = names[static_cast<int>(field)];
-    components_->AddText([name] { return name; }, [this, field] { return Text(field); },
-                         [this, field](const std::string& text) { SetText(field, text); });
-  }
-  components_->AddText([] { return std::string("ComboBox1"); }, [this] { return ComboBox1Text(); },
-                       [this](const std::string& text) { SetComboBox1Text(text); });
-  HWND check_box = controls_.Get("CheckBox1");
-  components_->AddChecked(
-      [] { return std::string("CheckBox1"); },
-      [check_box] { return SendMessageW(check_box, BM_GETCHECK, 0, 0) == BST_CHECKED; },
-      [check_box](bool on) {
-        SendMessageW(check_box, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-      });
-  FormStorage1 = std::make_unique<TFormStorage>(
-      *placement_, *components_, ShowSettingsFailure,
-      std::vector<std::string>(kForm1StoredProps.begin(), kForm1StoredProps.end()));
-  FormStorage1->IniFileName = kSettingsFileName;
-  Dispatch([this] { FormCreate(); });
+  controller_->Create(*placement_);
 }
 
 TForm1::~TForm1() {
-  FormStorage1.reset();
+  controller_.reset();
   statistics_.reset();
   if (window_)
     DestroyWindow(window_);
 }
 
 void TForm1::Show() {
-  if (std::exchange(shown_, true))
-    return;
-  Dispatch([this] {
-    if (OnShow)
-      OnShow();
-  });
+  controller_->Show();
   ShowWindow(window_, pending_state_ == WindowState::kMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window_);
   // The focus starts on the first control of the tab order.
@@ -177,128 +140,38 @@ void TForm1::Show() {
 }
 
 void TForm1::Destroy() {
-  display_->Flush();
+  controller_->FlushDisplay();
   ShowWindow(window_, SW_HIDE);
-  Dispatch([this] {
-    if (OnDestroy)
-      OnDestroy();
-  });
+  controller_->Destroy();
   Application::Instance().SetMainWindow(nullptr, nullptr);
 }
 
-void TForm1::Dispatch(const std::function<void()>& work) {
-  // While the program ends every box is cancelled at once, and a handler that
-  // asks again after a refused entry would get the same default text back
-  // forever; ending_prompt_given_ tells that this event already had its box.
-  const bool outer_prompt_given = std::exchange(ending_prompt_given_, false);
-  display_->Flush();
-  try {
-    work();
-  } catch (const std::exception& failure) {
-    display_->Flush();
-    ShowErrorBox(window_, failure.what());
-  }
-  display_->Flush();
-  statistics_->Refresh();
-  ending_prompt_given_ = outer_prompt_given;
-}
-
-void TForm1::FormCreate() {
-  game_.StartupReset();
-}
-
-void TForm1::FormShow() {
-  game_.RecordShownCombination();
-}
-
-void TForm1::FormKeyDown(const KeyPress& key) {
-  if (IsHelpKey(key))
-    ShowHelp();
-}
-
-void TForm1::Button1Click() {
-  game_.Draw();
-}
-
-void TForm1::Button2Click() {
-  game_.NewCombination();
-}
-
-void TForm1::Button3Click() {
-  game_.Run(kHundredRun);
-}
-
-void TForm1::Button4Click() {
-  ShowHelp();
-}
-
-void TForm1::Button5Click() {
-  Application::Instance().Terminate();
-}
-
-void TForm1::Button6Click() {
-  game_.Run(kThousandRun);
-}
-
-void TForm1::Button7Click() {
-  game_.SetStopAmount();
-}
-
-void TForm1::ComboBox1Change() {
-  game_.SizeChanged();
-}
-
-void TForm1::ShowHelp() {
-  sorbane::ShowHelp(window_, [this](const std::string& message) {
-    ShowMessageAt(message, Left() + 40, Top() + 40);
-  });
-}
-
-void TForm1::Click(const char* button) {
-  static const std::pair<const char*, void (TForm1::*)()> handlers[] = {
-      {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
-      {"Button3", &TForm1::Button3Click}, {"Button4", &TForm1::Button4Click},
-      {"Button5", &TForm1::Button5Click}, {"Button6", &TForm1::Button6Click},
-      {"Button7", &TForm1::Button7Click}};
-  for (const auto& [name, handler] : handlers) {
-    if (std::string_view(name) == button) {
-      Dispatch([this, handler = handler] { (this->*handler)(); });
-      return;
-    }
-  }
-}
-
-bool TForm1::CloseQuery() {
-  bool close_allowed = false;
-  Dispatch([&] {
-    bool can_close = true;
-    if (OnCloseQuery)
-      OnCloseQuery(can_close);
-    close_allowed = can_close;
-  });
-  return close_allowed;
-}
-
-FocusKind TForm1::FocusedKind(const char** focused_button) const {
-  *focused_button = nullptr;
-  HWND focus = GetFocus();
-  if (!focus)
-    return FocusKind::kNone;
+KeyFocus TForm1::FocusOf(const MSG& msg) const {
+  KeyFocus focus;
+  focus.repeated = (msg.lParam & (1 << 30)) != 0;
+  focus.list_open = SendMessageW(controls_.Get("ComboBox1"), CB_GETDROPPEDSTATE, 0, 0) != 0;
+  HWND control = GetFocus();
+  if (!control)
+    return focus;
   // The size selector's text field is a child of the selector.
-  if (!controls_.Has(focus) && controls_.Has(GetParent(focus)))
-    focus = GetParent(focus);
-  if (!controls_.Has(focus))
-    return FocusKind::kNone;
-  const ControlSpec& entry = controls_.Entry(focus);
+  if (!controls_.Has(control) && controls_.Has(GetParent(control)))
+    control = GetParent(control);
+  if (!controls_.Has(control))
+    return focus;
+  const ControlSpec& entry = controls_.Entry(control);
   switch (entry.kind) {
     case ControlKind::kButton:
-      *focused_button = entry.name;
-      return FocusKind::kButton;
+      focus.kind = FocusKind::kButton;
+      focus.button = ButtonNamed(entry.name);
+      break;
     case ControlKind::kCheckBox:
-      return FocusKind::kCheckBox;
+      focus.kind = FocusKind::kCheckBox;
+      break;
     default:
-      return FocusKind::kTextInput;
+      focus.kind = FocusKind::kTextInput;
+      break;
   }
+  return focus;
 }
 
 // Sees a key press before the control that has the focus; true when the key
@@ -306,25 +179,7 @@ FocusKind TForm1::FocusedKind(const char** focused_button) const {
 bool TForm1::PreviewKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
     return false;
-  const KeyPress key = ToKeyPress(msg.wParam);
-  Dispatch([this, &key] { FormKeyDown(key); });
-  const char* focused_button = nullptr;
-  const FocusKind focus = FocusedKind(&focused_button);
-  // An open list of the size selector takes Enter and Esc itself.
-  if ((key.key == Key::kEnter || key.key == Key::kEscape) &&
-      SendMessageW(controls_.Get("ComboBox1"), CB_GETDROPPEDSTATE, 0, 0))
-    return false;
-  if (const ControlSpec* button = DialogKeyButton(key, focus, focused_button)) {
-    Click(button->name);
-    return true;
-  }
-  // Alt and a letter never types into the size selector.
-  if (IsAltLetter(key) && focus == FocusKind::kTextInput)
-    return true;
-  const bool repeated = (msg.lParam & (1 << 30)) != 0;
-  if (focused_button && !repeated)
-    Dispatch([this, &key, focused_button] { SpaceVariant(game_, focused_button, key); });
-  return false;
+  return controller_->PreviewKey(ToKeyPress(msg.wParam), FocusOf(msg));
 }
 
 LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
@@ -334,13 +189,12 @@ LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM 
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
+    case WM_MBUTTONDOWN:
       // The modifiers held when a mouse button goes down choose the variant.
-      const char* name = self->controls_.Entry(button).name;
-      const unsigned held = HeldModifiers();
-      self->Dispatch([self, name, held] { PressVariant(self->game_, name, held); });
+      if (const std::optional<Form1Button> pressed =
+              ButtonNamed(self->controls_.Entry(button).name))
+        self->controller_->MouseDown(*pressed, HeldModifiers());
       break;
-    }
     default:
       break;
   }
@@ -352,7 +206,8 @@ void TForm1::Command(int id, int code, HWND control) {
   if (!entry || !control)
     return;
   if (entry->kind == ControlKind::kButton && code == BN_CLICKED) {
-    Click(entry->name);
+    if (const std::optional<Form1Button> button = ButtonNamed(entry->name))
+      controller_->Click(*button);
   } else if (entry->kind == ControlKind::kComboBox) {
     combo_text_.reset();
     if (combo_set_by_program_)
@@ -368,9 +223,9 @@ void TForm1::Command(int id, int code, HWND control) {
       combo_set_by_program_ = true;
       SetWindowTextW(control, text);
       combo_set_by_program_ = false;
-      Dispatch([this] { ComboBox1Change(); });
+      controller_->ComboBox1Change();
     } else if (code == CBN_EDITCHANGE) {
-      Dispatch([this] { ComboBox1Change(); });
+      controller_->ComboBox1Change();
     }
   }
 }
@@ -411,12 +266,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
       break;
     case WM_CLOSE:
       // The window stays until the loop returns: a run going on ends first.
-      if (CloseQuery())
+      if (controller_->CloseQuery())
         Application::Instance().Terminate();
       return 0;
     case WM_QUERYENDSESSION:
       // The session's end asks as the close box does: the settings are saved.
-      return CloseQuery() ? TRUE : FALSE;
+      return controller_->CloseQuery() ? TRUE : FALSE;
     case WM_ENDSESSION:
       if (w)
         Application::Instance().Terminate();
@@ -523,19 +378,33 @@ void TForm1::Scroll(int bar, WORD request) {
   SetScrollInfo(window_, bar, &info, TRUE);
 }
 
-std::string TForm1::Text(Field field) const {
-  return display_->Text(field);
+HWND TForm1::FieldControl(Field field) const {
+  static constexpr const char* kNames[] = {"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5",
+                                           "Edit6", "Edit7", "Edit8", "Label4", "Label5"};
+  return controls_.Get(kNames[static_cast<int>(field)]);
 }
 
-void TForm1::SetText(Field field, const std::string& text) {
-  display_->SetText(field, text);
+std::string TForm1::ShownText(Field field) const {
+  return shown_[static_cast<std::size_t>(field)];
 }
 
-void TForm1::SetPictureVisible(Picture picture, bool visible) {
-  display_->SetPictureVisible(picture, visible);
+void TForm1::ShowText(Field field, const std::string& text) {
+  std::string& shown = shown_[static_cast<std::size_t>(field)];
+  if (text == shown)
+    return;
+  shown = text;
+  HWND control = FieldControl(field);
+  SetWindowTextW(control, Wide(text).c_str());
+  if (field == Field::Label4 || field == Field::Label5)
+    controls_.FitLabel(control);  // labels size themselves to their text
 }
 
-void TForm1::SetButton1ShowHint(bool on) {
+void TForm1::ShowPicture(Picture picture, bool visible) {
+  ShowWindow(controls_.Get(picture == Picture::Gagne ? "gagne" : "perdu"),
+             visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TForm1::ShowButton1Hint(bool on) {
   controls_.SetHintShown(controls_.Get("Button1"), on);
 }
 
@@ -562,6 +431,10 @@ bool TForm1::CheckBox1Checked() const {
   return SendMessageW(controls_.Get("CheckBox1"), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+void TForm1::SetCheckBox1Checked(bool on) {
+  SendMessageW(controls_.Get("CheckBox1"), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 int TForm1::Left() const {
   RECT outer;
   GetWindowRect(window_, &outer);
@@ -574,44 +447,59 @@ int TForm1::Top() const {
   return outer.top;
 }
 
+void TForm1::ClickButton(Form1Button button) {
+  controller_->Click(button);
+}
+
 void TForm1::SetPromptEdit1Text(const std::string& text) {
   form2_.SetEdit1Text(text);
 }
 
-void TForm1::ShowMessageAt(const std::string& text, int x, int y) {
-  display_->Flush();
-  statistics_->Refresh();
-  if (Application::Instance().Terminated())
-    return;
+void TForm1::ShowMessageBox(const std::string& text, int x, int y) {
   ShowMessageBoxAt(window_, text, x, y);
 }
 
-std::string TForm1::Prompt(const std::string& caption, const std::string& prompt,
-                           const std::string& default_text, int left, int top) {
-  display_->Flush();
-  statistics_->Refresh();
-  if (Application::Instance().Terminated()) {
-    // The first box of an event gives its default text; asking again could
-    // only bring back what was just refused, so a later one gives the empty
-    // text, on which every caller gives up.
-    if (ending_prompt_given_)
-      return {};
-    ending_prompt_given_ = true;
-    return default_text;
-  }
+std::string TForm1::ShowInputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& default_text, int left, int top) {
   return form2_.Prompt(caption, prompt, default_text, left, top);
 }
 
-void TForm1::ProcessMessages() {
-  // Input is handled after every draw; the controls, and so the painting,
-  // follow at the display's rate, the statistics window's as far as its
-  // share of the run allows.
-  if (frame_.Due()) {
-    display_->Flush();
+void TForm1::ShowErrorBox(const std::string& message) {
+  ExecErrorBox(window_, message);
+}
+
+void TForm1::OpenHelp(Report report) {
+  ShowHelp(window_, report);
+}
+
+void TForm1::ProcessPendingEvents(bool frame_due) {
+  // At a frame the statistics window follows, as far as its share of the
+  // run allows.
+  if (frame_due)
     statistics_->FollowFrame();
-    ++frames_;
-  }
   Application::Instance().ProcessPending();
+}
+
+void TForm1::RefreshStatistics() {
+  statistics_->Refresh();
+}
+
+void TForm1::Terminate() {
+  Application::Instance().Terminate();
+}
+
+bool TForm1::Terminated() const {
+  return Application::Instance().Terminated();
+}
+
+// Windows asks for the session's end through WM_QUERYENDSESSION, while the
+// user can still read a box.
+bool TForm1::SessionEnding() const {
+  return false;
+}
+
+void TForm1::ReportOnStandardError(const std::string& text) {
+  std::fputs((text + "\n").c_str(), stderr);
 }
 
 }  // namespace sorbane

@@ -2,37 +2,27 @@
 
 #include <windows.h>
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "display_fields.h"
+#include "form1_controller.h"
 #include "form1_controls.h"
-#include "form1_keys.h"
-#include "frame_pacer.h"
-#include "game.h"
-#include "game_view.h"
+#include "form1_face.h"
 #include "placement_window.h"
-#include "system_clock.h"
 
 namespace sorbane {
 
-class ControlComponents;
 class StatisticsWindow;
 class Form1Placement;
 class TForm2;
-class TFormStorage;
 
-// The main window: it shows every value of the game and carries every
-// command. Each handler runs one operation of the game, and the game writes
-// back through the GameView side of the window. Its settings storage puts its
-// placement and six of its values back when it is first shown.
-//
-// The window raises the events of FormEvents: OnShow before it first becomes
-// visible, OnCloseQuery at each close request (the close box, Alt+F4, the end
-// of the session), OnDestroy once it is hidden, with every control still there.
-class TForm1 : public GameView, public FormEvents {
+// The main window on the Win32 API: the controls of the shared table, and the
+// face of its controller, which holds every rule of the window. Window
+// messages become the controller's commands and keys here; the controller
+// writes back through Form1Face.
+class TForm1 : public Form1Face {
  public:
   TForm1(HINSTANCE instance, TForm2& form2);
   ~TForm1() override;
@@ -41,7 +31,7 @@ class TForm1 : public GameView, public FormEvents {
 
   HWND Handle() const { return window_; }
   int Dpi() const { return dpi_; }
-  Game& GetGame() { return game_; }
+  Form1Controller& Controller() { return *controller_; }
 
   // Shows the window for the first time: the settings come back first.
   void Show();
@@ -49,45 +39,35 @@ class TForm1 : public GameView, public FormEvents {
   // no save has completed since the restore).
   void Destroy();
 
-  void FormCreate();
-  void FormShow();
-  void FormKeyDown(const KeyPress& key);
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void ComboBox1Change();
-  void ShowHelp();
-
-  // Asks the window whether it may close, as a close request does.
-  bool CloseQuery();
-
-  // GameView.
-  std::string Text(Field field) const override;
-  void SetText(Field field, const std::string& text) override;
-  void SetPictureVisible(Picture picture, bool visible) override;
-  void SetButton1ShowHint(bool on) override;
-  std::string ComboBox1Text() const override;
-  void SetComboBox1Text(const std::string& text) override;
-  bool CheckBox1Checked() const override;
-  int Left() const override;
-  int Top() const override;
-  void SetPromptEdit1Text(const std::string& text) override;
-  void ShowMessageAt(const std::string& text, int x, int y) override;
-  std::string Prompt(const std::string& caption, const std::string& prompt,
-                     const std::string& default_text, int left, int top) override;
-  void ProcessMessages() override;
-
-  // The frames painted so far during runs: each brings the controls up to date.
-  long long FramesPainted() const { return frames_; }
-
   // Where the window stands and its show state before it is first shown,
   // for the settings storage.
   WindowState PendingState() const { return pending_state_; }
   void SetPendingState(WindowState state) { pending_state_ = state; }
+
+  // Form1Face.
+  std::string ShownText(Field field) const override;
+  void ShowText(Field field, const std::string& text) override;
+  void ShowPicture(Picture picture, bool visible) override;
+  void ShowButton1Hint(bool on) override;
+  std::string ComboBox1Text() const override;
+  void SetComboBox1Text(const std::string& text) override;
+  bool CheckBox1Checked() const override;
+  void SetCheckBox1Checked(bool on) override;
+  int Left() const override;
+  int Top() const override;
+  void ClickButton(Form1Button button) override;
+  void SetPromptEdit1Text(const std::string& text) override;
+  void ShowMessageBox(const std::string& text, int x, int y) override;
+  std::string ShowInputBox(const std::string& caption, const std::string& prompt,
+                           const std::string& default_text, int left, int top) override;
+  void ShowErrorBox(const std::string& message) override;
+  void OpenHelp(Report report) override;
+  void ProcessPendingEvents(bool frame_due) override;
+  void RefreshStatistics() override;
+  void Terminate() override;
+  bool Terminated() const override;
+  bool SessionEnding() const override;
+  void ReportOnStandardError(const std::string& text) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -95,12 +75,9 @@ class TForm1 : public GameView, public FormEvents {
                                      DWORD_PTR form);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
   void Command(int id, int code, HWND control);
-  void Click(const char* button);
-  // Runs the work of one window event: a failure that escapes it ends that
-  // work there and shows in the error box; the display is brought up to date.
-  void Dispatch(const std::function<void()>& work);
   bool PreviewKey(const MSG& msg);
-  FocusKind FocusedKind(const char** focused_button) const;
+  KeyFocus FocusOf(const MSG& msg) const;
+  HWND FieldControl(Field field) const;
   void ChangeDpi(int dpi, const RECT& suggested);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
@@ -109,14 +86,12 @@ class TForm1 : public GameView, public FormEvents {
   TForm2& form2_;
   HWND window_ = nullptr;
   int dpi_ = 96;
-  SystemClock clock_;
-  Game game_;
   Form1Controls controls_;
-  std::unique_ptr<DisplayFields> display_;
+  // The texts that the display fields show: they take no typed text, and
+  // reading a control's text is two sent messages.
+  std::array<std::string, static_cast<int>(Field::Label5) + 1> shown_;
   // The background menu and the statistics window it opens.
   std::unique_ptr<StatisticsWindow> statistics_;
-  FramePacer frame_;
-  long long frames_ = 0;
   POINT scrolled_{0, 0};
   HWND focus_before_deactivation_ = nullptr;
   bool combo_set_by_program_ = false;
@@ -124,12 +99,11 @@ class TForm1 : public GameView, public FormEvents {
   // control's text is two sent messages. Any notification from the selector,
   // and the program's own setting of its text, drop it.
   mutable std::optional<std::string> combo_text_;
-  bool ending_prompt_given_ = false;
-  bool shown_ = false;
   WindowState pending_state_ = WindowState::kNormal;
+  // Before the controller, whose settings storage reaches the window through
+  // it until the storage goes.
   std::unique_ptr<Form1Placement> placement_;
-  std::unique_ptr<ControlComponents> components_;
-  std::unique_ptr<TFormStorage> FormStorage1;
+  std::unique_ptr<Form1Controller> controller_;
 };
 
 }  // namespace sorbane

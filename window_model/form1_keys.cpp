@@ -10,8 +10,8 @@ bool IsPlain(const KeyPress& key) {
   return key.modifiers == 0;
 }
 
-bool IsBatchButton(std::string_view control) {
-  return control == "Button3" || control == "Button6";
+bool IsBatchButton(Form1Button button) {
+  return button == Form1Button::Button3 || button == Form1Button::Button6;
 }
 
 }  // namespace
@@ -36,39 +36,43 @@ char AcceleratorOf(std::string_view caption) {
   return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
-const ControlSpec* DialogKeyButton(const KeyPress& key, FocusKind focus,
-                                   const char* focused_button) {
+std::optional<Form1Button> DialogKeyButton(const KeyPress& key, FocusKind focus,
+                                           std::optional<Form1Button> focused_button) {
   if (key.key == Key::kEnter && IsPlain(key))
-    return &Form1Control(focused_button ? focused_button : kDefaultButton);
+    return focused_button ? focused_button : ButtonNamed(kDefaultButton);
   if (key.key == Key::kEscape && IsPlain(key))
-    return &Form1Control(kCancelButton);
+    return ButtonNamed(kCancelButton);
   if (key.key != Key::kLetter)
-    return nullptr;
+    return std::nullopt;
   const unsigned held = key.modifiers & ~kShiftKey;
   const bool plain_letter_counts = focus == FocusKind::kButton || focus == FocusKind::kCheckBox;
   if (held != kAltKey && !(held == 0 && plain_letter_counts))
-    return nullptr;
+    return std::nullopt;
   for (const ControlSpec& control : Form1ControlTable()) {
     if (control.kind == ControlKind::kButton && AcceleratorOf(control.caption) == key.letter)
-      return &control;
+      return ButtonNamed(control.name);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-void PressVariant(Game& game, std::string_view control, unsigned modifiers) {
-  if (control == "Button2")
+bool HasVariants(Form1Button button) {
+  return button == Form1Button::Button2 || IsBatchButton(button);
+}
+
+void PressVariant(Game& game, Form1Button button, unsigned modifiers) {
+  if (button == Form1Button::Button2)
     game.CombinationPressed(modifiers & kAltKey);
-  else if (IsBatchButton(control))
+  else if (IsBatchButton(button))
     game.RunPressed(modifiers & kCtrlKey, modifiers & kShiftKey);
 }
 
-void SpaceVariant(Game& game, std::string_view control, const KeyPress& key) {
+void SpaceVariant(Game& game, Form1Button button, const KeyPress& key) {
   if (key.key != Key::kSpace)
     return;
-  if (control == "Button2")
+  if (button == Form1Button::Button2)
     game.CombinationPressed(key.modifiers & (kAltKey | kCtrlKey));
-  else if (IsBatchButton(control))
-    PressVariant(game, control, key.modifiers);
+  else if (IsBatchButton(button))
+    PressVariant(game, button, key.modifiers);
 }
 
 }  // namespace sorbane

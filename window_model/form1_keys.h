@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "form1_buttons.h"
 #include "form1_table.h"
 
 namespace sorbane {
@@ -44,23 +46,27 @@ bool IsAltLetter(const KeyPress& key);
 // The letter after "&" in a caption, upper case; 0 without one.
 char AcceleratorOf(std::string_view caption);
 
-// The button that a key clicks, or nullptr: Enter without modifier the focused
-// button (focused_button, or nullptr when the focus is on no button), else the
+// The button that a key clicks, if any: Enter without modifier the focused
+// button (focused_button, or nothing when the focus is on no button), else the
 // default button; Esc without modifier the cancel button; Alt (Shift aside)
 // and a button's accelerator letter, or that letter alone while the focus is on
 // a button or the check box.
-const ControlSpec* DialogKeyButton(const KeyPress& key, FocusKind focus,
-                                   const char* focused_button);
+std::optional<Form1Button> DialogKeyButton(const KeyPress& key, FocusKind focus,
+                                           std::optional<Form1Button> focused_button);
 
-// A mouse button pressed on a control with the modifiers held: on
+// The buttons whose click has variants chosen by the modifiers: the
+// combination button and the two batch buttons.
+bool HasVariants(Form1Button button);
+
+// A mouse button pressed on a button with the modifiers held: on
 // "Générer la &combinaison" Alt asks for a typed combination; on the two batch
-// buttons Ctrl and Shift choose the larger counts. Other controls: nothing.
-void PressVariant(Game& game, std::string_view control, unsigned modifiers);
+// buttons Ctrl and Shift choose the larger counts. Other buttons: nothing.
+void PressVariant(Game& game, Form1Button button, unsigned modifiers);
 
 // The keyboard way to the same variants: Space pressed on the focused button
 // (the click comes when it is let go) with Ctrl, or Alt where the window
 // system leaves it, on the combination button; with Ctrl or Shift on the batch
 // buttons.
-void SpaceVariant(Game& game, std::string_view control, const KeyPress& key);
+void SpaceVariant(Game& game, Form1Button button, const KeyPress& key);
 
 }  // namespace sorbane

@@ -42,14 +42,13 @@ class MeasuredForm1 : public TForm1 {
   LONGLONG painting = 0;  // processings with one
   long long pumps = 0;
 
-  void ProcessMessages() override {
+  void ProcessPendingEvents(bool frame_due) override {
     const LONGLONG now = Now();
     if (last_ >= 0)
       gaps.push_back(now - last_);
     last_ = now;
-    const long long frames = FramesPainted();
-    TForm1::ProcessMessages();
-    if (FramesPainted() != frames) {
+    TForm1::ProcessPendingEvents(frame_due);
+    if (frame_due) {
       painting += Now() - now;
     } else {
       pumping += Now() - now;
@@ -81,14 +80,15 @@ int main() {
   application.ProcessPending();
   // No alert and no stop may hold the run.
   SendMessageW(Control(form1, "CheckBox1"), BM_SETCHECK, BST_CHECKED, 0);
-  form1.Button2Click();
-  form1.GetGame().MutableState().StopThreshold = 0x7FFFFFFF;
-  form1.GetGame().RunPressed(false, true);  // Shift: 100 000 draws
+  Form1Controller& controller = form1.Controller();
+  controller.Click(Form1Button::Button2);
+  controller.GetGame().MutableState().StopThreshold = 0x7FFFFFFF;
+  controller.MouseDown(Form1Button::Button6, kShiftKey);  // 100 000 draws
 
   const LONGLONG start = Now();
-  form1.Button6Click();
+  controller.Click(Form1Button::Button6);
   const LONGLONG elapsed = Now() - start;
-  const int draws = form1.GetGame().State().DrawCount;
+  const int draws = controller.State().DrawCount;
 
   std::vector<LONGLONG> gaps = form1.gaps;
   std::sort(gaps.begin(), gaps.end());
@@ -98,14 +98,14 @@ int main() {
   std::printf("Windows program, run of %d draws (%d made)\n", kDraws, draws);
   std::printf("  per draw: median %.2f us, mean %.2f us\n", median_us,
               total_s * 1e6 / std::max(draws, 1));
-  std::printf("  frames painted: %lld in %.2f s (%.1f per second)\n", form1.FramesPainted(),
-              total_s, static_cast<double>(form1.FramesPainted()) / total_s);
+  std::printf("  frames painted: %lld in %.2f s (%.1f per second)\n", controller.FramesShown(),
+              total_s, static_cast<double>(controller.FramesShown()) / total_s);
   std::printf("  longest pause between two processings of messages: %.2f ms\n", longest_ms);
   std::printf(
       "  processing of messages: %.2f us each without a frame, %.2f ms each with one;"
       " the rest (draws, display fields) %.2f us per draw\n",
       Seconds(form1.pumping) * 1e6 / static_cast<double>(std::max(form1.pumps, 1LL)),
-      Seconds(form1.painting) * 1e3 / static_cast<double>(std::max(form1.FramesPainted(), 1LL)),
+      Seconds(form1.painting) * 1e3 / static_cast<double>(std::max(controller.FramesShown(), 1LL)),
       (total_s - Seconds(form1.pumping + form1.painting)) * 1e6 / std::max(draws, 1));
   return draws == kDraws ? 0 : 1;
 }

@@ -79,7 +79,7 @@ TEST_F(ErrorBoxTest, FailureInARunsOwnDrawEndsTheRun) {
 TEST_F(ErrorBoxTest, FailureInAnEventBetweenTwoDrawsEndsOnlyThatEvent) {
   BlockAlerts();
   RandomCombination();
-  form().OnCloseQuery = [](bool&) { throw std::runtime_error("écriture impossible"); };
+  form().Controller().OnCloseQuery = [](bool&) { throw std::runtime_error("écriture impossible"); };
   std::vector<SeenBox> seen;
   CloseErrorBoxes(seen, 1);
   QTimer::singleShot(0, &form(), [this] { form().close(); });  // runs inside the run

@@ -44,13 +44,15 @@ TEST_F(Form1InputTest, MousePressesNoteTheirModifiersForAnyMouseButton) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.button) + " modifiers " + std::to_string(test.held.toInt()));
-    form().FormCreate();  // clears both flags
-    QPushButton* button = ButtonNamed(c(), test.button);
+    TestForm1 window;  // both flags clear
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPushButton* button = ButtonNamed(window.Controls(), test.button);
     QTest::mousePress(button, test.mouse, test.held);
     // Released outside the button: no click consumes the flags.
     QTest::mouseRelease(button, test.mouse, test.held, QPoint(-20, -20));
-    EXPECT_EQ(state().CtrlAltFlag, test.ctrl_alt);
-    EXPECT_EQ(state().ShiftFlag, test.shift);
+    EXPECT_EQ(window.State().CtrlAltFlag, test.ctrl_alt);
+    EXPECT_EQ(window.State().ShiftFlag, test.shift);
   }
 }
 

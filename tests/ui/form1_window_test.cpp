@@ -97,8 +97,8 @@ TEST_F(Form1WindowTest, ScrollBarsAppearOnlyWhenTheControlsDoNotFit) {
 TEST_F(Form1WindowTest, ShowRunsTheTakenOverHandlerBeforeFormShow) {
   TestForm1 window;
   std::vector<std::string> order;
-  const std::function<void()> form_show = window.OnShow;
-  window.OnShow = [&] {
+  const std::function<void()> form_show = window.Controller().OnShow;
+  window.Controller().OnShow = [&] {
     order.push_back("restore");
     window.Controls().Edit3->setText(QStringLiteral("1 - 2 - 3 - 4 - 5 - 6 - 7"));
     form_show();
@@ -110,9 +110,9 @@ TEST_F(Form1WindowTest, ShowRunsTheTakenOverHandlerBeforeFormShow) {
 }
 
 TEST_F(Form1WindowTest, GameReadsItsLatestWritesBeforeTheWidgetsShowThem) {
-  form().SetText(Field::Edit3, "1 - 2");
-  form().SetPictureVisible(Picture::Gagne, true);
-  EXPECT_EQ(form().Text(Field::Edit3), "1 - 2");
+  form().Controller().SetText(Field::Edit3, "1 - 2");
+  form().Controller().SetPictureVisible(Picture::Gagne, true);
+  EXPECT_EQ(form().Controller().Text(Field::Edit3), "1 - 2");
   // The widgets follow at the end of the event, or at the next frame of a run.
   EXPECT_TRUE(c().Edit3->text().isEmpty());
   c().Button4->click();
@@ -123,7 +123,7 @@ TEST_F(Form1WindowTest, GameReadsItsLatestWritesBeforeTheWidgetsShowThem) {
 TEST_F(Form1WindowTest, CloseBoxAsksFirstThenEndsTheProgram) {
   bool allow = false;
   int requests = 0;
-  form().OnCloseQuery = [&](bool& can_close) {
+  form().Controller().OnCloseQuery = [&](bool& can_close) {
     ++requests;
     can_close = allow;
   };
@@ -140,10 +140,10 @@ TEST_F(Form1WindowTest, CloseBoxAsksFirstThenEndsTheProgram) {
 TEST_F(Form1WindowTest, DestroyRunsWithTheWindowHiddenAndItsControlsThere) {
   auto* window = new TestForm1;
   window->show();
-  window->SetText(Field::Edit1, "1 - 2");  // a write the widgets have not seen yet
+  window->Controller().SetText(Field::Edit1, "1 - 2");  // a write the widgets have not seen yet
   bool was_visible = true;
   QString edit1;
-  window->OnDestroy = [&] {
+  window->Controller().OnDestroy = [&] {
     was_visible = window->isVisible();
     edit1 = window->Controls().Edit1->text();
   };

@@ -87,7 +87,7 @@ TEST_F(RunTest, EndingDuringARunLetsItFinishAndCancelsEveryBox) {
   BlockAlerts();
   RandomCombination();
   bool close_requested = false;
-  form().OnCloseQuery = [&](bool&) { close_requested = true; };
+  form().Controller().OnCloseQuery = [&](bool&) { close_requested = true; };
   const ShownWindows shown;
   DuringRun(state(), [this] {
     QTest::mouseClick(c().Button5, Qt::LeftButton);
@@ -107,10 +107,11 @@ TEST_F(RunTest, CloseRequestDuringARunAsksFirstAndTheWindowStays) {
   BlockAlerts();
   RandomCombination();
   int close_requests = 0;
-  form().OnCloseQuery = [&](bool&) {
+  form().Controller().OnCloseQuery = [&](bool&) {
     ++close_requests;
     // What a save would store is what the game wrote last, not an older frame.
-    EXPECT_EQ(form().Controls().Edit5->text().toStdString(), form().Text(Field::Edit5));
+    EXPECT_EQ(form().Controls().Edit5->text().toStdString(),
+              form().Controller().Text(Field::Edit5));
   };
   DuringRun(state(), [this] { QTest::keyClick(c().Edit1, Qt::Key_F4, Qt::AltModifier); });
   c().Button6->click();

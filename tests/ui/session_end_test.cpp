@@ -23,7 +23,8 @@ TEST_F(SessionEndTest, EachEndingSignalIsACloseRequestThatSaves) {
     std::remove(FilePath().c_str());
     Start();
     {
-      SessionEnd session_end([this] { form().close(); }, [this] { form().CloseQuery(); });
+      SessionEnd session_end([this] { form().close(); },
+                             [this] { form().Controller().CloseQuery(); });
       c().Edit3->setText(QStringLiteral("1 - 2 - 3"));
       ASSERT_EQ(::raise(signal_number), 0);
       EXPECT_FALSE(FileExists()) << "nothing is done inside the signal handler";

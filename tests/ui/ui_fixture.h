@@ -25,11 +25,11 @@ class TestForm1 : public TForm1 {
  public:
   int help_calls = 0;
   std::function<void()> after_each_draw;
-  void ShowHelp() override { ++help_calls; }
-  void ProcessMessages() override {
+  void OpenHelp(Report) override { ++help_calls; }
+  void ProcessPendingEvents(bool frame_due) override {
     if (after_each_draw)
       after_each_draw();
-    TForm1::ProcessMessages();
+    TForm1::ProcessPendingEvents(frame_due);
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fake_view.h"
 #include "game.h"
 
@@ -16,30 +18,31 @@ TEST(DialogKeyButton, ChoosesTheButtonThatEachKeyClicks) {
   struct Case {
     KeyPress key;
     FocusKind focus;
-    const char* focused_button;
+    std::optional<Form1Button> focused_button;
     const char* clicked;  // nullptr: none
   };
+  using B = Form1Button;
   const Case cases[] = {
-      {{Key::kEnter, 0, 0}, FocusKind::kButton, "Button3", "Button3"},
-      {{Key::kEnter, 0, 0}, FocusKind::kTextInput, nullptr, "Button2"},
-      {{Key::kEnter, 0, 0}, FocusKind::kCheckBox, nullptr, "Button2"},
-      {{Key::kEnter, 0, kCtrlKey}, FocusKind::kButton, "Button3", nullptr},
-      {{Key::kEscape, 0, 0}, FocusKind::kTextInput, nullptr, "Button5"},
-      {{Key::kEscape, 0, kShiftKey}, FocusKind::kButton, "Button1", nullptr},
-      {{Key::kEscape, 0, kOtherModifier}, FocusKind::kButton, "Button1", nullptr},
-      {Letter('C', kAltKey), FocusKind::kTextInput, nullptr, "Button2"},
-      {Letter('G', kAltKey | kShiftKey), FocusKind::kTextInput, nullptr, "Button3"},
-      {Letter('R', kAltKey), FocusKind::kNone, nullptr, "Button7"},
-      {Letter('S'), FocusKind::kButton, "Button1", "Button6"},
-      {Letter('Q'), FocusKind::kCheckBox, nullptr, "Button5"},
-      {Letter('T'), FocusKind::kTextInput, nullptr, nullptr},
-      {Letter('A', kAltKey | kCtrlKey), FocusKind::kButton, "Button1", nullptr},
-      {Letter('X', kAltKey), FocusKind::kButton, "Button1", nullptr},
-      {{Key::kSpace, 0, 0}, FocusKind::kButton, "Button1", nullptr},
+      {{Key::kEnter, 0, 0}, FocusKind::kButton, B::Button3, "Button3"},
+      {{Key::kEnter, 0, 0}, FocusKind::kTextInput, std::nullopt, "Button2"},
+      {{Key::kEnter, 0, 0}, FocusKind::kCheckBox, std::nullopt, "Button2"},
+      {{Key::kEnter, 0, kCtrlKey}, FocusKind::kButton, B::Button3, nullptr},
+      {{Key::kEscape, 0, 0}, FocusKind::kTextInput, std::nullopt, "Button5"},
+      {{Key::kEscape, 0, kShiftKey}, FocusKind::kButton, B::Button1, nullptr},
+      {{Key::kEscape, 0, kOtherModifier}, FocusKind::kButton, B::Button1, nullptr},
+      {Letter('C', kAltKey), FocusKind::kTextInput, std::nullopt, "Button2"},
+      {Letter('G', kAltKey | kShiftKey), FocusKind::kTextInput, std::nullopt, "Button3"},
+      {Letter('R', kAltKey), FocusKind::kNone, std::nullopt, "Button7"},
+      {Letter('S'), FocusKind::kButton, B::Button1, "Button6"},
+      {Letter('Q'), FocusKind::kCheckBox, std::nullopt, "Button5"},
+      {Letter('T'), FocusKind::kTextInput, std::nullopt, nullptr},
+      {Letter('A', kAltKey | kCtrlKey), FocusKind::kButton, B::Button1, nullptr},
+      {Letter('X', kAltKey), FocusKind::kButton, B::Button1, nullptr},
+      {{Key::kSpace, 0, 0}, FocusKind::kButton, B::Button1, nullptr},
   };
   for (const Case& c : cases) {
-    const ControlSpec* button = DialogKeyButton(c.key, c.focus, c.focused_button);
-    const std::string got = button ? button->name : "none";
+    const std::optional<Form1Button> button = DialogKeyButton(c.key, c.focus, c.focused_button);
+    const std::string got = button ? ButtonName(*button) : "none";
     EXPECT_EQ(got, c.clicked ? c.clicked : "none")
         << "key " << static_cast<int>(c.key.key) << " letter "
         << (c.key.letter ? c.key.letter : '-') << " modifiers " << c.key.modifiers;
@@ -62,24 +65,24 @@ TEST(KeyRules, HelpCloseAndAltLetter) {
 // keys set nothing.
 TEST(Variants, MousePressAndSpaceSetTheFlagsOfTheirButtonOnly) {
   struct Case {
-    const char* control;
+    Form1Button button;
     bool by_space;
     unsigned modifiers;
     bool ctrl_alt;
     bool shift;
   };
   const Case cases[] = {
-      {"Button2", false, kAltKey, true, false},
-      {"Button2", false, kCtrlKey, false, false},
-      {"Button2", false, kShiftKey, false, false},
-      {"Button2", true, kCtrlKey, true, false},
-      {"Button2", true, kAltKey, true, false},
-      {"Button3", false, kCtrlKey, true, false},
-      {"Button3", false, kShiftKey, false, true},
-      {"Button6", false, kAltKey, false, false},
-      {"Button6", true, kCtrlKey | kShiftKey, true, true},
-      {"Button1", false, kCtrlKey | kAltKey | kShiftKey, false, false},
-      {"Button7", true, kCtrlKey | kShiftKey, false, false},
+      {Form1Button::Button2, false, kAltKey, true, false},
+      {Form1Button::Button2, false, kCtrlKey, false, false},
+      {Form1Button::Button2, false, kShiftKey, false, false},
+      {Form1Button::Button2, true, kCtrlKey, true, false},
+      {Form1Button::Button2, true, kAltKey, true, false},
+      {Form1Button::Button3, false, kCtrlKey, true, false},
+      {Form1Button::Button3, false, kShiftKey, false, true},
+      {Form1Button::Button6, false, kAltKey, false, false},
+      {Form1Button::Button6, true, kCtrlKey | kShiftKey, true, true},
+      {Form1Button::Button1, false, kCtrlKey | kAltKey | kShiftKey, false, false},
+      {Form1Button::Button7, true, kCtrlKey | kShiftKey, false, false},
   };
   for (const Case& c : cases) {
     testing::FakeView view;
@@ -87,17 +90,17 @@ TEST(Variants, MousePressAndSpaceSetTheFlagsOfTheirButtonOnly) {
     Game game(view, clock);
     game.StartupReset();
     if (c.by_space)
-      SpaceVariant(game, c.control, {Key::kSpace, 0, c.modifiers});
+      SpaceVariant(game, c.button, {Key::kSpace, 0, c.modifiers});
     else
-      PressVariant(game, c.control, c.modifiers);
-    EXPECT_EQ(game.State().CtrlAltFlag, c.ctrl_alt) << c.control << " " << c.modifiers;
-    EXPECT_EQ(game.State().ShiftFlag, c.shift) << c.control << " " << c.modifiers;
+      PressVariant(game, c.button, c.modifiers);
+    EXPECT_EQ(game.State().CtrlAltFlag, c.ctrl_alt) << ButtonName(c.button) << " " << c.modifiers;
+    EXPECT_EQ(game.State().ShiftFlag, c.shift) << ButtonName(c.button) << " " << c.modifiers;
   }
   testing::FakeView view;
   testing::FakeClock clock;
   Game game(view, clock);
   game.StartupReset();
-  SpaceVariant(game, "Button3", {Key::kEnter, 0, kCtrlKey});
+  SpaceVariant(game, Form1Button::Button3, {Key::kEnter, 0, kCtrlKey});
   EXPECT_FALSE(game.State().CtrlAltFlag) << "only Space is the keyboard way";
 }
 

@@ -1,73 +1,37 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "display_fields.h"
+#include "form1_controller.h"
+#include "form1_face.h"
 #include "form1_layout.h"
-#include "frame_pacer.h"
-#include "game.h"
-#include "game_view.h"
-#include "placement_window.h"
 #include "statistics_menu.h"
-#include "system_clock.h"
 
 class QPushButton;
 
 namespace sorbane {
 
-class Form1Components;
 class Form1Placement;
 class OuterGeometry;
-class TFormStorage;
 
-// The main window: it shows every value of the game and carries every
-// command. Each handler runs one operation of the game, and the game writes
-// back through the GameView side of the window. Its settings storage puts
-// its placement and six of its values back when it is first shown.
-//
-// The window raises the events of FormEvents: OnShow before it first becomes
-// visible, OnCloseQuery (which may refuse the close by clearing can_close),
-// and OnDestroy once it is hidden, with every control still there. Whoever
-// takes one over keeps the handler it replaces and calls it itself.
-class TForm1 : public QWidget, public GameView, public FormEvents {
+// The main window in Qt: the controls of the shared table, and the face of
+// its controller, which holds every rule of the window. Native events become
+// the controller's commands and keys here; the controller writes back
+// through Form1Face.
+class TForm1 : public QWidget, public Form1Face {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  void FormCreate();
-  void FormShow();
-  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-  void Button1Click();
-  void Button2MouseDown(Qt::KeyboardModifiers shift);
-  void Button2KeyDown(int key, Qt::KeyboardModifiers shift);
-  void Button2Click();
-  void Button3MouseDown(Qt::KeyboardModifiers shift);
-  void Button3KeyDown(int key, Qt::KeyboardModifiers shift);
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6MouseDown(Qt::KeyboardModifiers shift);
-  void Button6KeyDown(int key, Qt::KeyboardModifiers shift);
-  void Button6Click();
-  void Button7Click();
-  void ComboBox1Change();
-
-  // Opens the help document beside the program, or says why it cannot.
-  virtual void ShowHelp();
-
+  Form1Controller& Controller() { return controller_; }
   const Form1Controls& Controls() const { return controls_; }
-  const GameState& State() const { return game_.State(); }
-  const OutcomeCounts& Outcomes() const { return game_.Outcomes(); }
-
-  // Asks the window whether it may close, as a close request does (the
-  // settings storage saves), without closing it.
-  bool CloseQuery();
+  const GameState& State() const { return controller_.State(); }
+  const OutcomeCounts& Outcomes() const { return controller_.Outcomes(); }
 
   // Moves and sizes the window by its outer rectangle, frame included.
   void SetOuterRect(const QRect& rect);
@@ -75,22 +39,30 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
   // window is being placed or its frame is unknown.
   std::optional<QRect> ReadOuterRect() const;
 
-  // GameView.
-  std::string Text(Field field) const override;
-  void SetText(Field field, const std::string& text) override;
-  void SetPictureVisible(Picture picture, bool visible) override;
-  void SetButton1ShowHint(bool on) override;
+  // Form1Face.
+  std::string ShownText(Field field) const override;
+  void ShowText(Field field, const std::string& text) override;
+  void ShowPicture(Picture picture, bool visible) override;
+  void ShowButton1Hint(bool on) override;
   std::string ComboBox1Text() const override;
-  // Raises no change event.
   void SetComboBox1Text(const std::string& text) override;
   bool CheckBox1Checked() const override;
+  void SetCheckBox1Checked(bool on) override;
   int Left() const override;
   int Top() const override;
+  void ClickButton(Form1Button button) override;
   void SetPromptEdit1Text(const std::string& text) override;
-  void ShowMessageAt(const std::string& text, int x, int y) override;
-  std::string Prompt(const std::string& caption, const std::string& prompt,
-                     const std::string& default_text, int left, int top) override;
-  void ProcessMessages() override;
+  void ShowMessageBox(const std::string& text, int x, int y) override;
+  std::string ShowInputBox(const std::string& caption, const std::string& prompt,
+                           const std::string& default_text, int left, int top) override;
+  void ShowErrorBox(const std::string& message) override;
+  void OpenHelp(Report report) override;
+  void ProcessPendingEvents(bool frame_due) override;
+  void RefreshStatistics() override;
+  void Terminate() override;
+  bool Terminated() const override;
+  bool SessionEnding() const override;
+  void ReportOnStandardError(const std::string& text) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,30 +74,20 @@ class TForm1 : public QWidget, public GameView, public FormEvents {
  private:
   QWidget* MakeClientArea();
   void ConnectHandlers();
-  // Runs the work of one window event: a failure that escapes it ends that
-  // work there and shows in the error box; the display is brought up to date.
-  void Dispatch(const std::function<void()>& work);
   QWidget* KeyTarget();
-  bool PreviewKey(QObject* target, const QKeyEvent& event);
-  QPushButton* DialogKeyButton(const QKeyEvent& event);
+  KeyFocus FocusOf(const QKeyEvent& event) const;
+  QPushButton* Button(Form1Button button) const;
 
-  SystemClock clock_;
-  Game game_;
   Form1Controls controls_;
-  DisplayFields display_;
-  FramePacer frame_;
+  // Before the controller, whose settings storage reaches the window through
+  // it until the storage goes.
+  std::unique_ptr<Form1Placement> placement_;
+  Form1Controller controller_;
   // The background menu and the statistics window it opens.
   StatisticsMenu statistics_;
   OuterGeometry* outer_;
   QString button1_hint_;
   bool combo_set_by_program_ = false;
-  bool ending_prompt_given_ = false;
-  bool shown_ = false;
-  // The settings storage FormStorage1 and what it reaches the window through.
-  // The storage, last, goes first and gives the events back.
-  std::unique_ptr<Form1Placement> placement_;
-  std::unique_ptr<Form1Components> components_;
-  std::unique_ptr<TFormStorage> FormStorage1;
 };
 
 // The program's main window.

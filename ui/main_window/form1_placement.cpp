@@ -88,7 +88,7 @@ std::string Form1Placement::ClassName() const {
 }
 
 FormEvents& Form1Placement::Events() {
-  return form_;
+  return form_.Controller();
 }
 
 PlacementRecord Form1Placement::GetPlacement() const {

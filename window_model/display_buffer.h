@@ -1,9 +1,6 @@
 #pragma once
 
-#include <windows.h>
-
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,21 +8,15 @@
 
 namespace sorbane {
 
+class Form1Face;
+
 // The main window's display fields as the game writes and reads them. Writes
 // wait here until Flush hands them to the controls, so that a run of draws
 // pays for control updates (and paints) once a frame instead of once a draw;
 // reads always see the latest write.
-class DisplayFields {
+class DisplayBuffer {
  public:
-  struct Controls {
-    std::array<HWND, 10> fields;  // Edit1 to Edit8, Label4, Label5
-    HWND gagne;
-    HWND perdu;
-  };
-
-  // resized: a label's text changed, so that it can size itself to it.
-  DisplayFields(const Controls& controls, std::function<void(HWND label)> resized)
-      : controls_(controls), resized_(std::move(resized)) {}
+  explicit DisplayBuffer(Form1Face& face) : face_(face) {}
 
   std::string Text(Field field) const;
   void SetText(Field field, const std::string& text);
@@ -37,9 +28,7 @@ class DisplayFields {
  private:
   static constexpr int kFieldCount = static_cast<int>(Field::Label5) + 1;
 
-  Controls controls_;
-  std::function<void(HWND)> resized_;
-  std::array<std::string, kFieldCount> shown_;
+  Form1Face& face_;
   std::array<std::optional<std::string>, kFieldCount> texts_;
   std::array<std::optional<bool>, 2> pictures_;
   bool pending_ = false;
