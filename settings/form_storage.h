@@ -9,6 +9,10 @@
 
 namespace sorbane {
 
+// The section of the main window's settings: the window's class name, as every
+// stored file has it. A class renamed in the code keeps its stored files.
+inline constexpr const char* kForm1Section = "TForm1";
+
 // The main window's stored properties, in the order in which they are saved.
 inline constexpr std::array<const char*, 6> kForm1StoredProps = {
     "Edit1.Text", "Edit2.Text", "Edit3.Text", "Edit4.Text", "ComboBox1.Text", "CheckBox1.Checked"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_storage.h"
 #include "placement_window.h"
 
 namespace sorbane {
@@ -14,7 +15,7 @@ class Form1Placement : public PlacementWindow {
  public:
   explicit Form1Placement(TForm1& form) : form_(form) {}
 
-  std::string ClassName() const override { return "TForm1"; }
+  std::string ClassName() const override { return kForm1Section; }
   FormEvents& Events() override;
   PlacementRecord GetPlacement() const override;
   void SetPlacement(const PlacementRecord& placement) override;

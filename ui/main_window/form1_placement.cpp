@@ -12,6 +12,7 @@
 
 #include "Unit1.h"
 #include "device_pixels.h"
+#include "form_storage.h"
 #include "outer_geometry.h"
 #include "wayland_session.h"
 #include "x11_frame.h"
@@ -83,8 +84,7 @@ Form1Placement::Form1Placement(TForm1& form) : form_(form) {
 }
 
 std::string Form1Placement::ClassName() const {
-  const QString name = QString::fromLatin1(form_.metaObject()->className());
-  return name.section(QStringLiteral("::"), -1).toStdString();
+  return kForm1Section;
 }
 
 FormEvents& Form1Placement::Events() {
