@@ -7,8 +7,6 @@
 #include "application.h"
 #include "box_class.h"
 #include "dpi.h"
-#include "draw_statistics.h"
-#include "game.h"
 #include "statistics_texts.h"
 #include "wide_text.h"
 
@@ -145,14 +143,13 @@ void StatisticsWindow::LayOut() {
 }
 
 StatisticsWindow::StatisticsWindow(const Game& game, HWND owner)
-    : game_(game),
-      owner_(owner),
-      budget_(kStatisticsRunShare),
-      created_(std::chrono::steady_clock::now()) {}
+    : owner_(owner), refresh_(game), created_(std::chrono::steady_clock::now()) {}
 
 void StatisticsWindow::Refresh() {
-  budget_.EndRun();
-  ShowCurrent();
+  if (!window_ || !IsWindowVisible(window_))
+    return;
+  if (const std::optional<StatisticsContent> content = refresh_.AtEventEnd())
+    ShowContent(*content);
 }
 
 void StatisticsWindow::FollowFrame() {
@@ -162,25 +159,19 @@ void StatisticsWindow::FollowFrame() {
   const auto ns = [](std::chrono::steady_clock::duration d) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
   };
-  if (!budget_.Allows(ns(start - created_), spent_ns_))
+  const std::optional<StatisticsContent> content =
+      refresh_.AtFrame(ns(start - created_), spent_ns_);
+  if (!content)
     return;
-  ShowCurrent();
+  ShowContent(*content);
   // Painted now, not when the run next gives way to messages, so that the
   // refresh's time is known with its painting.
   RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   spent_ns_ += ns(std::chrono::steady_clock::now() - start);
 }
 
-void StatisticsWindow::ShowCurrent() {
-  if (!window_ || !IsWindowVisible(window_))
-    return;
-  const OutcomeCounts& counts = game_.Outcomes();
-  const bool ready = game_.State().CombinationReady;
-  if (shown_ready_ == ready && shown_counts_ == counts)
-    return;
-  shown_ready_ = ready;
-  shown_counts_ = counts;
-  const bool figures = counts.Draws() > 0;
+void StatisticsWindow::ShowContent(const StatisticsContent& content) {
+  const bool figures = content.notice.empty();
   ShowWindow(notice_, figures ? SW_HIDE : SW_SHOWNA);
   for (int row = 0; row < kFigureRows; ++row) {
     ShowWindow(captions_[row], figures ? SW_SHOWNA : SW_HIDE);
@@ -189,11 +180,10 @@ void StatisticsWindow::ShowCurrent() {
   ShowWindow(table_, figures ? SW_SHOWNA : SW_HIDE);
   if (!figures) {
     ShowWindow(sentence_, SW_HIDE);
-    SetText(notice_, StatisticsNotice(ready, counts.Draws()));
+    SetText(notice_, content.notice);
     return;
   }
-  const DrawStatistics st = ComputeStatistics(counts);
-  const auto rows = StatisticsFigures(st);
+  const auto& rows = content.figures;
   bool relayout = false;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     SetText(captions_[row], rows[row].caption);
@@ -207,11 +197,10 @@ void StatisticsWindow::ShowCurrent() {
   }
   if (relayout)
     LayOut();
-  const std::string sentence = UnusualWinRateSentence(st);
-  SetText(sentence_, sentence);
-  ShowWindow(sentence_, sentence.empty() ? SW_HIDE : SW_SHOWNA);
+  SetText(sentence_, content.sentence);
+  ShowWindow(sentence_, content.sentence.empty() ? SW_HIDE : SW_SHOWNA);
 
-  const std::vector<OutcomeTexts> lines = OutcomeLineTexts(st);
+  const std::vector<OutcomeTexts>& lines = content.lines;
   const int count = static_cast<int>(lines.size());
   while (ListView_GetItemCount(table_) > count)
     ListView_DeleteItem(table_, ListView_GetItemCount(table_) - 1);

@@ -5,11 +5,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
-#include "outcome_counts.h"
-#include "refresh_budget.h"
-#include "statistics_texts.h"
+#include "statistics_refresh.h"
 
 namespace sorbane {
 
@@ -44,11 +41,10 @@ class StatisticsWindow {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
   void Create();
-  void ShowCurrent();
+  void ShowContent(const StatisticsContent& content);
   void LayOut();
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
-  const Game& game_;
   HWND owner_;
   HWND window_ = nullptr;
   HWND notice_ = nullptr;
@@ -61,9 +57,7 @@ class StatisticsWindow {
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
   int dpi_ = 96;
-  std::optional<OutcomeCounts> shown_counts_;
-  std::optional<bool> shown_ready_;
-  RefreshBudget budget_;
+  StatisticsRefresh refresh_;
   std::chrono::steady_clock::time_point created_;
   // The time that the refreshes at frames have taken, painting included.
   std::int64_t spent_ns_ = 0;

@@ -5,14 +5,11 @@
 
 namespace sorbane {
 
-QString MissingDrawsNotice(bool combination_ready, std::int64_t draws) {
-  return FromGame(StatisticsNotice(combination_ready, draws));
-}
-
-std::vector<FigureRow> FigureRows(const DrawStatistics& st) {
+std::vector<FigureRow> FigureRows(
+    const std::array<StatisticsFigure, kStatisticsFigureCount>& figures) {
   std::vector<FigureRow> rows;
   rows.reserve(kStatisticsFigureCount);
-  for (const StatisticsFigure& figure : StatisticsFigures(st))
+  for (const StatisticsFigure& figure : figures)
     rows.push_back({QString::fromUtf8(figure.caption), FromGame(figure.value), figure.stressed});
   return rows;
 }

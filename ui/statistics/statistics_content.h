@@ -2,10 +2,8 @@
 
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <vector>
 
-#include "draw_statistics.h"
 #include "statistics_texts.h"
 
 namespace sorbane {
@@ -20,9 +18,8 @@ struct FigureRow {
   bool stressed = false;
 };
 
-// Empty once a draw of the combination is counted.
-QString MissingDrawsNotice(bool combination_ready, std::int64_t draws);
-std::vector<FigureRow> FigureRows(const DrawStatistics& st);
+std::vector<FigureRow> FigureRows(
+    const std::array<StatisticsFigure, kStatisticsFigureCount>& figures);
 std::array<QString, kOutcomeColumnCount> OutcomeColumns();
 
 }  // namespace sorbane

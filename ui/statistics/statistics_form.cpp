@@ -10,9 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "draw_statistics.h"
 #include "figure_list.h"
-#include "game.h"
 #include "glyph_preload.h"
 #include "outcome_chart.h"
 #include "plain_cell_delegate.h"
@@ -44,7 +42,7 @@ QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
 }  // namespace
 
 TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), budget_(kStatisticsRunShare) {
+    : QWidget(parent, Qt::Window), refresh_(game) {
   clock_.start();
   setObjectName(QStringLiteral("StatisticsForm"));
   setWindowTitle(QStringLiteral("Statistiques – Sorbane"));
@@ -88,7 +86,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
 
   resize(620, 640);
   PreloadFonts();
-  ShowCurrent();
+  Refresh();
 }
 
 QLabel* TStatisticsForm::Figure(const QString& caption) const {
@@ -100,29 +98,23 @@ std::vector<QLabel*> TStatisticsForm::Figures() const {
 }
 
 void TStatisticsForm::Refresh() {
-  budget_.EndRun();
-  ShowCurrent();
+  if (const std::optional<StatisticsContent> content = refresh_.AtEventEnd())
+    Show(*content);
 }
 
 void TStatisticsForm::FollowFrame() {
-  if (budget_.Allows(clock_.nsecsElapsed(), tally_.nanoseconds))
-    ShowCurrent();
+  if (const std::optional<StatisticsContent> content =
+          refresh_.AtFrame(clock_.nsecsElapsed(), tally_.nanoseconds))
+    Show(*content);
 }
 
-void TStatisticsForm::ShowCurrent() {
-  const OutcomeCounts& counts = game_.Outcomes();
-  const bool ready = game_.State().CombinationReady;
-  if (shown_ready_ == ready && shown_counts_ == counts)
-    return;
+void TStatisticsForm::Show(const StatisticsContent& content) {
   QElapsedTimer clock;
   clock.start();
-  shown_ready_ = ready;
-  shown_counts_ = counts;
-  const QString notice = MissingDrawsNotice(ready, counts.Draws());
-  if (notice.isEmpty())
-    ShowFigures(ComputeStatistics(counts));
+  if (content.notice.empty())
+    ShowFigures(content);
   else
-    ShowNotice(notice);
+    ShowNotice(FromGame(content.notice));
   ++tally_.refreshes;
   tally_.nanoseconds += clock.nsecsElapsed();
 }
@@ -136,24 +128,23 @@ void TStatisticsForm::ShowNotice(const QString& text) {
   table_->hide();
 }
 
-void TStatisticsForm::ShowFigures(const DrawStatistics& st) {
+void TStatisticsForm::ShowFigures(const StatisticsContent& content) {
   notice_->hide();
-  if (figures_->SetRows(FigureRows(st)))
+  if (figures_->SetRows(FigureRows(content.figures)))
     OrderFocus();
   figures_->show();
 
-  const QString sentence = FromGame(UnusualWinRateSentence(st));
+  const QString sentence = FromGame(content.sentence);
   SetText(sentence_, sentence);
   sentence_->setVisible(!sentence.isEmpty());
 
-  chart_->SetCounts(st.good_numbers);
+  chart_->SetCounts(content.statistics.good_numbers);
   chart_->show();
-  FillTable(st);
+  FillTable(content.lines);
   table_->show();
 }
 
-void TStatisticsForm::FillTable(const DrawStatistics& st) {
-  std::vector<OutcomeTexts> lines = OutcomeLineTexts(st);
+void TStatisticsForm::FillTable(std::vector<OutcomeTexts> lines) {
   const int count = static_cast<int>(lines.size());
   if (table_->rowCount() != count) {
     table_->setRowCount(count);

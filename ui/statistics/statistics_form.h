@@ -5,9 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "outcome_counts.h"
-#include "refresh_budget.h"
-#include "statistics_texts.h"
+#include "statistics_refresh.h"
 
 class QLabel;
 class QTableWidget;
@@ -59,19 +57,16 @@ class TStatisticsForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ShowCurrent();
+  void Show(const StatisticsContent& content);
   void ShowNotice(const QString& text);
-  void ShowFigures(const DrawStatistics& st);
-  void FillTable(const DrawStatistics& st);
+  void ShowFigures(const StatisticsContent& content);
+  void FillTable(std::vector<OutcomeTexts> lines);
   void OrderFocus();
   void PreloadFonts();
 
-  const Game& game_;
-  std::optional<OutcomeCounts> shown_counts_;
-  std::optional<bool> shown_ready_;
+  StatisticsRefresh refresh_;
   Tally tally_;
   QElapsedTimer clock_;
-  RefreshBudget budget_;
   // The table's texts as the game gave them.
   std::vector<OutcomeTexts> shown_lines_;
   QLabel* notice_;
