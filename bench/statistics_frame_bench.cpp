@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game.h"
-#include "statistics_form.h"
+#include "statistics_window.h"
 #include "storing_view.h"
 
 namespace {

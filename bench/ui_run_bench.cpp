@@ -29,10 +29,10 @@
 
 #include <unistd.h>
 
-#include "Unit1.h"
 #include "application.h"
+#include "form1_window.h"
 #include "saisir.h"
-#include "statistics_form.h"
+#include "statistics_window.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
 #include "application.h"
+#include "form1_window.h"
 #include "saisir.h"
 #include "settings_file_test.h"
 

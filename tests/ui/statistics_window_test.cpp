@@ -15,8 +15,8 @@
 #include "figure_list.h"
 #include "outcome_chart.h"
 #include "plain_cell_delegate.h"
-#include "statistics_form.h"
 #include "statistics_text.h"
+#include "statistics_window.h"
 #include "ui_fixture.h"
 #include "width_bound.h"
 

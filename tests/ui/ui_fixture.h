@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "Unit1.h"
 #include "application.h"
+#include "form1_window.h"
 #include "saisir.h"
 
 namespace sorbane::testing {

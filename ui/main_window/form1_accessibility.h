@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form1_layout.h"
+#include "form1_controls.h"
 
 namespace sorbane {
 

@@ -10,8 +10,8 @@
 #include <limits>
 #include <optional>
 
-#include "Unit1.h"
 #include "device_pixels.h"
+#include "form1_window.h"
 #include "form_storage.h"
 #include "outer_geometry.h"
 #include "wayland_session.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "statistics_form.h"
+#include "statistics_window.h"
 
 namespace sorbane {
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "statistics_form.h"
+#include "statistics_window.h"
 
 class QContextMenuEvent;
 class QMenu;

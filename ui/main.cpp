@@ -2,8 +2,8 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "Unit1.h"
 #include "application.h"
+#include "form1_window.h"
 #include "saisir.h"
 #include "session_end.h"
 #include "wayland_session.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "form1_controller.h"
+#include "form1_controls.h"
 #include "form1_face.h"
-#include "form1_layout.h"
 #include "statistics_menu.h"
 
 class QPushButton;

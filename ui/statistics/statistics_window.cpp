@@ -1,4 +1,4 @@
-#include "statistics_form.h"
+#include "statistics_window.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "form1_layout.h"
+#include "form1_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "form1_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
