@@ -8,7 +8,7 @@ namespace sorbane {
 // The settings' file-system layer: reading a whole file, and replacing one
 // atomically under a lock. Everything above it (the INI rules, the storage,
 // the placement) is shared, so the same actions give the same bytes on every
-// system. One implementation per system: atomic_file_posix.cpp, fd_read.cpp
+// system. One implementation per system: atomic_file_posix_*.cpp, fd_read.cpp
 // and writer_machine.cpp on POSIX, described below; atomic_file_windows.cpp on
 // Windows, which keeps the same promises with the Windows means (see there): a
 // replacement by MoveFileExW after FlushFileBuffers, a read-only file refused,
