@@ -8,12 +8,13 @@ namespace sorbane {
 // The settings' file-system layer: reading a whole file, and replacing one
 // atomically under a lock. Everything above it (the INI rules, the storage,
 // the placement) is shared, so the same actions give the same bytes on every
-// system. One implementation per system: atomic_file_posix.cpp, fd_read.cpp
-// and writer_machine.cpp on POSIX, described below; atomic_file_windows.cpp on
-// Windows, which keeps the same promises with the Windows means (see there): a
-// replacement by MoveFileExW after FlushFileBuffers, a read-only file refused,
-// a link followed to its final target, a lock with a bounded wait, and the
-// removal of the new files that a killed writer left.
+// system. One implementation per system: atomic_file_posix_*.cpp, fd_read.cpp
+// and writer_machine.cpp on POSIX, described below; atomic_file_windows_*.cpp
+// on Windows, which keep the same promises with the Windows means (see
+// atomic_file_windows_steps.h): a replacement by MoveFileExW after
+// FlushFileBuffers, a read-only file refused, a link followed to its final
+// target, a lock with a bounded wait, and the removal of the new files that a
+// killed writer left.
 
 // The longest wait for another writer's lock of the folder (of the lock file on
 // Windows).

@@ -1,119 +1,34 @@
-// The settings' file-system layer on Windows (atomic_file.h), on the wide-
-// character API: paths are the program's UTF-8 strings, converted to UTF-16.
-//
-// - Replacement: the new contents go to a new file beside the target
-//   ("." + name + ".tmp-" + six random characters), which is flushed
-//   (FlushFileBuffers), closed, and moved over the target by MoveFileExW
-//   (MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH), a rename within the
-//   folder: the target is always the old file or the new one. The new file
-//   takes the old one's hidden, system and archive attributes. A target that
-//   another program holds open is waited for (kBusyFileWaitMs), then refused.
-// - A read-only file (FILE_ATTRIBUTE_READONLY), a folder or a device at the
-//   path refuses, as a folder that may not be written does.
-// - A path that is a symbolic link or a junction is followed to its final
-//   target (GetFinalPathNameByHandleW), which is replaced; a link whose
-//   target is missing refuses.
-// - Lock: writers serialise on LockFileEx over a lock file beside the target
-//   ("." + name + ".lock", hidden, deleted when its last handle closes, so
-//   it is there only while someone writes). The wait is bounded (kFolderLockWaitMs);
-//   then the update fails and the file is unchanged.
-// - Clean-up: under the lock, every new file of the same target is deleted
-//   that its writer no longer holds open. A writer keeps its new file open,
-//   without delete sharing, until it has been flushed, and holds the lock
-//   until the rename, so what can be deleted is certainly abandoned.
-//
-// On failure errno tells the cause (EACCES, ENOENT, EISDIR, EINVAL, EBUSY for
-// a lock not had in time, EIO for the rest) and GetLastError the system's own.
-
-#include <windows.h>
-
+// The replacement itself: the old file read under the writers' lock, the new
+// contents written to a new file beside it, flushed, and moved over it; and
+// the reading of a whole file. Paths are the program's UTF-8 strings,
+// converted to UTF-16.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "atomic_file.h"
+#include "atomic_file_windows_steps.h"
 
 namespace sorbane {
+
+using atomic_file_steps::Fail;
+using atomic_file_steps::FailWithLastError;
+using atomic_file_steps::Handle;
+using atomic_file_steps::kPollMs;
+using atomic_file_steps::RemoveLeftNewFiles;
+using atomic_file_steps::ResolveTarget;
+using atomic_file_steps::TakeWritersLock;
 
 namespace {
 
 // How long a writer waits for a file that another program holds open, in
 // milliseconds (the lock's wait is kFolderLockWaitMs).
 constexpr ULONGLONG kBusyFileWaitMs = 1000;
-constexpr DWORD kPollMs = 10;
 
 // Attributes that the new file carries over from the old one.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-
-class Handle {
- public:
-  explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() { Reset(); }
-  HANDLE get() const { return h_; }
-  bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-  void Reset(HANDLE h = INVALID_HANDLE_VALUE) {
-    if (valid()) {
-      const DWORD saved = ::GetLastError();
-      ::CloseHandle(h_);
-      ::SetLastError(saved);
-    }
-    h_ = h;
-  }
-  // Closes now and reports the result of CloseHandle.
-  bool Close() {
-    const HANDLE h = h_;
-    h_ = INVALID_HANDLE_VALUE;
-    return h == INVALID_HANDLE_VALUE || ::CloseHandle(h) != 0;
-  }
-
- private:
-  HANDLE h_;
-};
-
-// Sets errno from the system's error code and returns false.
-bool Fail(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-      errno = ENOENT;
-      break;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-      errno = EACCES;
-      break;
-    case ERROR_LOCK_VIOLATION:
-      errno = EBUSY;
-      break;
-    case ERROR_DIRECTORY:
-      errno = EISDIR;
-      break;
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_PARAMETER:
-      errno = EINVAL;
-      break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      errno = ENOSPC;
-      break;
-    default:
-      errno = EIO;
-      break;
-  }
-  ::SetLastError(error);
-  return false;
-}
-
-bool FailWithLastError() {
-  return Fail(::GetLastError());
-}
 
 bool Widen(const std::string& utf8, std::wstring& out) {
   out.clear();
@@ -158,105 +73,6 @@ std::wstring RandomSuffix() {
     x /= 62;
   }
   return s;
-}
-
-// Follows a link or junction to the file it names in the end.
-bool ResolveTarget(const std::wstring& path, std::wstring& target) {
-  target = path;
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    return true;
-  }
-  Handle h(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!h.valid()) {
-    return FailWithLastError();
-  }
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD n =
-        ::GetFinalPathNameByHandleW(h.get(), buffer.data(), static_cast<DWORD>(buffer.size()), 0);
-    if (n == 0) {
-      return FailWithLastError();
-    }
-    if (n < buffer.size()) {
-      target.assign(buffer.data(), n);
-      return true;
-    }
-    buffer.resize(n + 1);
-  }
-}
-
-// The writers' lock of one target. The lock file is opened by every writer
-// with full sharing and deleted when the last one closes it; a lock file that
-// is being deleted cannot be opened for a moment, which counts as busy.
-// Closing the handle at the end of the scope releases the lock.
-class WriterLock {
- public:
-  bool Acquire(const std::wstring& lock_path) {
-    const ULONGLONG deadline = ::GetTickCount64() + kFolderLockWaitMs;
-    for (;;) {
-      if (!file_.valid()) {
-        file_.Reset(::CreateFileW(
-            lock_path.c_str(), GENERIC_READ | GENERIC_WRITE,
-            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-        if (!file_.valid()) {
-          const DWORD error = ::GetLastError();
-          if (error != ERROR_ACCESS_DENIED || !BeingDeleted(lock_path)) {
-            return Fail(error);  // a folder that may not be written, say
-          }
-        }
-      }
-      if (file_.valid()) {
-        OVERLAPPED where = {};
-        if (::LockFileEx(file_.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                         &where)) {
-          return true;
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-          return Fail(error);
-        }
-      }
-      if (::GetTickCount64() >= deadline) {
-        return Fail(ERROR_LOCK_VIOLATION);
-      }
-      ::Sleep(kPollMs);
-    }
-  }
-
- private:
-  // A file pending deletion refuses to be opened but still has attributes
-  // or refuses them too; a file that is simply not there was refused creation.
-  static bool BeingDeleted(const std::wstring& path) {
-    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES ||
-           ::GetLastError() == ERROR_ACCESS_DENIED;
-  }
-
-  Handle file_;
-};
-
-// Deletes the new files of `name` in the folder `dir_prefix` that no writer
-// holds open. Called with the lock held.
-void RemoveLeftNewFiles(const std::wstring& dir_prefix, const std::wstring& name) {
-  const DWORD saved = ::GetLastError();
-  const std::wstring prefix = L"." + name + L".tmp-";
-  WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileW((dir_prefix + prefix + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) {
-    ::SetLastError(saved);
-    return;
-  }
-  do {
-    const std::wstring entry = found.cFileName;
-    if (entry.compare(0, prefix.size(), prefix) == 0 &&
-        (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0) {
-      (void)::DeleteFileW((dir_prefix + entry).c_str());  // refused while its writer holds it
-    }
-  } while (::FindNextFileW(search, &found));
-  ::FindClose(search);
-  ::SetLastError(saved);
 }
 
 // Renames the new file over the target. Windows refuses to replace a file
@@ -355,8 +171,8 @@ bool UpdateFileAtomically(
     return Fail(ERROR_DIRECTORY);
   }
 
-  WriterLock lock;
-  if (!lock.Acquire(dir_prefix + L"." + name + L".lock")) {
+  Handle lock;  // holds the writers' lock until the end
+  if (!TakeWritersLock(dir_prefix + L"." + name + L".lock", lock)) {
     return false;
   }
   RemoveLeftNewFiles(dir_prefix, name);
