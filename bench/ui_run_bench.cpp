@@ -31,7 +31,7 @@
 
 #include "Unit1.h"
 #include "application.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "statistics_form.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Unit1.h"
 #include "application.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "session_end.h"
 #include "wayland_session.h"
 

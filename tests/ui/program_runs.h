@@ -21,7 +21,7 @@
 
 #include "Unit1.h"
 #include "application.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "settings_file_test.h"
 
 namespace sorbane::testing {

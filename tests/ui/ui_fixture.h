@@ -15,7 +15,7 @@
 
 #include "Unit1.h"
 #include "application.h"
-#include "saisir.h"
+#include "input_box.h"
 
 namespace sorbane::testing {
 

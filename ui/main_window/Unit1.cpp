@@ -24,7 +24,7 @@
 #include "message_box.h"
 #include "outer_geometry.h"
 #include "qt_text.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "screen_fit.h"
 #include "shell_open.h"
 #include "window_keys.h"

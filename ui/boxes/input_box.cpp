@@ -1,4 +1,4 @@
-#include "saisir.h"
+#include "input_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>
