@@ -14,7 +14,7 @@
 #include "error_box.h"
 #include "form1_placement.h"
 #include "form_storage.h"
-#include "help.h"
+#include "help_launcher.h"
 #include "input_box.h"
 #include "message_box.h"
 #include "statistics_window.h"
