@@ -31,7 +31,7 @@
 
 #include "application.h"
 #include "form1_window.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "statistics_window.h"
 
 namespace {

@@ -94,22 +94,4 @@ PlacementRect FitRectToScreens(const PlacementRect& rect, const std::vector<Wind
           static_cast<std::int32_t>(r.right), static_cast<std::int32_t>(r.bottom)};
 }
 
-WindowBounds KeepBoxOnScreen(const WindowBounds& box, const std::vector<WindowBounds>& areas,
-                             const WindowBounds& home) {
-  const Box b = BoxOf(box);
-  for (const WindowBounds& a : areas) {
-    const Box area = BoxOf(a);
-    if (b.left >= area.left && b.top >= area.top && b.right <= area.right &&
-        b.bottom <= area.bottom)
-      return box;
-  }
-  const Box h = BoxOf(home);
-  // The far edge first, so that the near one wins when the box is too large.
-  const auto onto = [](std::int64_t start, std::int64_t size, std::int64_t low, std::int64_t high) {
-    return static_cast<int>(std::max(low, std::min(start, high - size)));
-  };
-  return {onto(box.left, box.width, h.left, h.right), onto(box.top, box.height, h.top, h.bottom),
-          box.width, box.height};
-}
-
 }  // namespace sorbane

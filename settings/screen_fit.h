@@ -23,11 +23,4 @@ namespace sorbane {
 // stored value, however extreme, overflows.
 PlacementRect FitRectToScreens(const PlacementRect& rect, const std::vector<WindowBounds>& areas);
 
-// Where a box (a dialog) with the outer rectangle `box` is to stand: where it
-// is, if it lies wholly within one of the available `areas`; otherwise moved
-// just far enough to lie within `home`, the area of the screen that holds
-// its owner window. A box larger than `home` starts at its left or top edge.
-WindowBounds KeepBoxOnScreen(const WindowBounds& box, const std::vector<WindowBounds>& areas,
-                             const WindowBounds& home);
-
 }  // namespace sorbane

@@ -4,43 +4,36 @@
 #include <fstream>
 #include <system_error>
 
-#include "help_path.h"
+#include "help_opening.h"
 
 namespace sorbane {
 
 namespace {
 
-// Every compiled help document begins with the signature "ITSF". Anything
-// else would go to whatever program the desktop maps to its type (a text
-// editor for a truncated or emptied file), not to a help viewer.
-bool IsCompiledHelp(const std::string& path) {
-  char signature[4] = {};
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string ReadStart(const std::string& path, std::size_t count) {
+  std::string start(count, '\0');
   std::ifstream file(path, std::ios::binary);
-  return file.read(signature, sizeof signature) && std::string(signature, 4) == "ITSF";
+  file.read(start.data(), static_cast<std::streamsize>(count));
+  start.resize(static_cast<std::size_t>(file.gcount()));
+  return start;
 }
 
 }  // namespace
 
 void HelpLauncher::ShowHelp() const {
-  const std::string path = HelpPathFor(program_path_());
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {  // a folder of that name does not count
-    report_(path + " introuvable.");
-    return;
-  }
-  const std::string failure = "Impossible d'afficher le fichier " + path;
-  if (!IsCompiledHelp(path)) {
-    report_(failure);
-    return;
-  }
-  try {
-    open_(path, [report = report_, failure](bool opened) {
-      if (!opened)
-        report(failure);
-    });
-  } catch (...) {
-    report_(failure);
-  }
+  HelpPlatform platform;
+  platform.program_path = program_path_;
+  platform.separators = "/";
+  platform.is_file = IsFile;
+  platform.read_start = ReadStart;
+  platform.open = open_;
+  platform.report = report_;
+  OpenHelp(platform);
 }
 
 }  // namespace sorbane

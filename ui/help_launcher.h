@@ -4,17 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "help_opening.h"
+
 namespace sorbane {
 
 // Opens the help document beside the program in the desktop's viewer, or tells
-// the user why it cannot. Nothing of the launcher survives a call: the
-// opener's answer, which may come later, reaches the reporter it was given.
+// the user why it cannot, with the files read from this file system. Nothing
+// of the launcher survives a call: the opener's answer, which may come later,
+// reaches the reporter it was given.
 class HelpLauncher {
  public:
-  // Asks the desktop to open a file without waiting for the viewer, and calls
-  // done once it knows: true when a viewer was started, false when none could
-  // be. done may be called before the opener returns, or later.
-  using Done = std::function<void(bool opened)>;
+  using Done = HelpPlatform::Done;
   using Opener = std::function<void(const std::string& path, Done done)>;
   using Reporter = std::function<void(const std::string& message)>;
 

@@ -4,7 +4,7 @@
 
 #include "application.h"
 #include "form1_window.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "session_end.h"
 #include "wayland_session.h"
 

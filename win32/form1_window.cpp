@@ -12,7 +12,7 @@
 #include "dpi.h"
 #include "error_box.h"
 #include "form1_placement.h"
-#include "help.h"
+#include "help_launcher.h"
 #include "input_box.h"
 #include "message_box.h"
 #include "statistics_window.h"

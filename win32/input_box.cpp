@@ -2,7 +2,9 @@
 
 #include "application.h"
 #include "box_class.h"
+#include "box_screen.h"
 #include "form1_controls.h"
+#include "input_box_layout.h"
 #include "modal.h"
 #include "wide_text.h"
 
@@ -31,25 +33,24 @@ void TForm2::Create(HWND owner, int dpi) {
   HINSTANCE instance = Application::Instance().Handle();
   RegisterBoxClass(kClassName, WindowProc);
 
-  RECT outer{0, 0, Scale(280), Scale(106)};
+  RECT outer{0, 0, Scale(kInputBoxClient.width), Scale(kInputBoxClient.height)};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
   window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, 0, 0, outer.right - outer.left,
                             outer.bottom - outer.top, owner, nullptr, instance, this);
   font_ = CreateWindowFont(dpi, false);
-  label1_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                            Scale(19), Scale(11), 0, 0, window_, nullptr, instance, nullptr);
-  edit1_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, Scale(19),
-                           Scale(43), Scale(241), Scale(21), window_, nullptr, instance, nullptr);
+  const auto make = [this, instance](const InputBoxControl& design, DWORD ex_style,
+                                     const wchar_t* window_class, DWORD style, int id) {
+    return CreateWindowExW(ex_style, window_class, Wide(design.caption).c_str(),
+                           WS_CHILD | WS_VISIBLE | style, Scale(design.place.left),
+                           Scale(design.place.top), Scale(design.place.width),
+                           Scale(design.place.height), window_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  };
+  label1_ = make(kInputBoxPrompt, 0, L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+  edit1_ = make(kInputBoxEdit, WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, 0);
   SendMessageW(edit1_, EM_SETLIMITTEXT, 0, 0);
-  HWND ok =
-      CreateWindowExW(0, L"BUTTON", L"&Ok", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                      Scale(65), Scale(75), Scale(72), Scale(21), window_,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOk)), instance, nullptr);
-  HWND cancel =
-      CreateWindowExW(0, L"BUTTON", L"&Annuler", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                      Scale(145), Scale(75), Scale(72), Scale(21), window_,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCancel)), instance, nullptr);
+  HWND ok = make(kInputBoxOk, 0, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, kOk);
+  HWND cancel = make(kInputBoxCancel, 0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, kCancel);
   for (HWND control : {label1_, edit1_, ok, cancel})
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
@@ -105,7 +106,12 @@ std::string TForm2::Prompt(const std::string& caption, const std::string& prompt
   ReleaseDC(label1_, dc);
   SetWindowPos(label1_, nullptr, 0, 0, size.right, size.bottom,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  const POINT corner =
+      CornerOnScreen(owner_, left, top, outer.right - outer.left, outer.bottom - outer.top);
+  SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   modal_result_ = 0;
   {

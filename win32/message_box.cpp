@@ -5,7 +5,10 @@
 
 #include "application.h"
 #include "box_class.h"
+#include "box_placement.h"
+#include "box_screen.h"
 #include "box_texts.h"
+#include "message_layout.h"
 #include "modal.h"
 #include "wide_text.h"
 
@@ -95,6 +98,37 @@ std::string Unix(const std::string& text) {
   return out;
 }
 
+// The outer size of a box of that client size.
+BoxSize OuterSize(BoxSize client) {
+  RECT outer{0, 0, client.width, client.height};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+MessageLayout LayOut(const std::wstring& text, HFONT font, BoxSize max_client) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring letters = Wide(kMessageLetters);
+  SIZE letters_size;
+  GetTextExtentPoint32W(dc, letters.c_str(), static_cast<int>(letters.size()), &letters_size);
+  const std::wstring caption = Wide(kMessageButtonCaption);
+  SIZE caption_size;
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &caption_size);
+  const MessageMetrics metrics =
+      MessageMetricsFor(letters_size.cx, letters_size.cy, caption_size.cx);
+  const auto measure = [dc, &text](int width, bool break_words) {
+    RECT rect{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &rect,
+              kTextFlags | DT_CALCRECT | (break_words ? DT_EDITCONTROL : 0));
+    return BoxSize{static_cast<int>(rect.right), static_cast<int>(rect.bottom)};
+  };
+  const MessageLayout layout =
+      LayOutMessage(metrics, measure, letters_size.cy, PrimaryScreen().width, max_client);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return layout;
+}
+
 }  // namespace
 
 void ShowMessageBoxAt(HWND owner, const std::string& text, int x, int y) {
@@ -102,56 +136,32 @@ void ShowMessageBoxAt(HWND owner, const std::string& text, int x, int y) {
   Box box;
   box.message = Wide(WithCrLf(text));
   box.font = MessageFont();
-  const std::wstring caption = L"OK";
+  const std::wstring caption = Wide(kMessageButtonCaption);
 
-  // Margins and spacing from the average width and the height of the letters.
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, box.font);
-  SIZE letters;
-  const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  GetTextExtentPoint32W(dc, kLetters, 52, &letters);
-  const int cx = letters.cx / 52;
-  const int cy = letters.cy;
-  const int h_margin = MulDiv(8, cx, 4);
-  const int v_margin = MulDiv(8, cy, 8);
-  const int v_spacing = MulDiv(10, cy, 8);
-  SIZE caption_size;
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &caption_size);
-  const int button_width = std::max(MulDiv(50, cx, 4), static_cast<int>(caption_size.cx) + 8);
-  const int button_height = MulDiv(14, cy, 8);
-  RECT text_rect{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
-  DrawTextW(dc, box.message.c_str(), -1, &text_rect, kTextFlags | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-
-  const int text_width = text_rect.right;
-  const int text_height = text_rect.bottom;
-  const int client_width = std::max(text_width, button_width) + 2 * h_margin;
-  const int client_height = text_height + button_height + v_spacing + 2 * v_margin;
-  RECT outer{0, 0, client_width, client_height};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  const int width = outer.right - outer.left;
-  const int height = outer.bottom - outer.top;
-  // Centred on the screen, then at the given corner on each axis where it is
-  // not negative.
-  int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  if (x >= 0)
-    left = x;
-  if (y >= 0)
-    top = y;
+  // However long the message, the box and its button stay on the screen.
+  const WindowBounds work_area = WorkAreaOf(owner);
+  const BoxSize frame = OuterSize({0, 0});
+  const MessageLayout layout = LayOut(
+      box.message, box.font, {work_area.width - frame.width, work_area.height - frame.height});
+  const BoxSize outer = OuterSize(layout.client);
+  const BoxCorner asked = MessageBoxCorner(outer, PrimaryScreen(), work_area, x, y, layout);
+  const POINT corner = CornerOnScreen(owner, asked.left, asked.top, outer.width, outer.height);
 
   HINSTANCE instance = Application::Instance().Handle();
   box.window = CreateWindowExW(kExStyle, kClassName, Application::Instance().Title().c_str(),
-                               kStyle, left, top, width, height, owner, nullptr, instance, &box);
-  box.text = CreateWindowExW(0, L"STATIC", box.message.c_str(),
-                             WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, h_margin, v_margin,
-                             text_width, text_height, box.window, nullptr, instance, nullptr);
+                               kStyle, corner.x, corner.y, outer.width, outer.height, owner,
+                               nullptr, instance, &box);
+  // Drawn as measured: long words broken where the lines end when the text
+  // was cut to the screen's width.
+  const DWORD text_style =
+      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | (layout.break_words ? SS_EDITCONTROL : 0);
+  box.text = CreateWindowExW(0, L"STATIC", box.message.c_str(), text_style, layout.text.left,
+                             layout.text.top, layout.text.width, layout.text.height, box.window,
+                             nullptr, instance, nullptr);
   box.button = CreateWindowExW(
       0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      (client_width - button_width) / 2, text_height + v_margin + v_spacing, button_width,
-      button_height, box.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance,
-      nullptr);
+      layout.button.left, layout.button.top, layout.button.width, layout.button.height, box.window,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
   for (HWND control : {box.text, box.button})
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(box.font), FALSE);
 
@@ -162,13 +172,13 @@ void ShowMessageBoxAt(HWND owner, const std::string& text, int x, int y) {
     const std::wstring title = Application::Instance().Title();
     Application::Instance().RunModal(
         box.window, [&box] { return box.closed; },
-        [&box, &title, &caption, &text](const MSG& msg) {
+        [&box, &title, &text](const MSG& msg) {
           if (!IsCopyKey(msg) || (msg.hwnd != box.window && !IsChild(box.window, msg.hwnd)))
             return false;
           MessageBeep(MB_OK);
           CopyToClipboard(
               box.window,
-              Wide(WithCrLf(MessageCopyText(Narrow(title), Unix(text), Narrow(caption)))));
+              Wide(WithCrLf(MessageCopyText(Narrow(title), Unix(text), kMessageButtonCaption))));
           return true;
         });
   }

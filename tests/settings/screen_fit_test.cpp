@@ -59,36 +59,5 @@ TEST(FitRectToScreens, Table) {
   }
 }
 
-std::string Text(const WindowBounds& b) {
-  return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(b.width) +
-         "x" + std::to_string(b.height);
-}
-
-TEST(KeepBoxOnScreen, Table) {
-  const WindowBounds primary = kTwoScreens[0];
-  const WindowBounds second = kTwoScreens[1];
-  const struct {
-    const char* name;
-    WindowBounds box;
-    WindowBounds home;
-    WindowBounds placed;
-  } kCases[] = {
-      {"wholly on the primary screen", {715, 211, 300, 120}, primary, {715, 211, 300, 120}},
-      {"wholly on the second screen", {2000, 600, 300, 120}, primary, {2000, 600, 300, 120}},
-      {"past the bottom right corner", {1250, 960, 300, 120}, primary, {980, 864, 300, 120}},
-      {"past the bottom only", {100, 960, 300, 120}, primary, {100, 864, 300, 120}},
-      {"across two screens: onto the home one",
-       {1200, 100, 300, 120},
-       second,
-       {1280, 100, 300, 120}},
-      {"left of every screen", {-500, 100, 300, 120}, primary, {0, 100, 300, 120}},
-      {"larger than the home screen", {100, 100, 1500, 1200}, second, {1280, 0, 1500, 1200}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Text(KeepBoxOnScreen(c.box, kTwoScreens, c.home)), Text(c.placed));
-  }
-}
-
 }  // namespace
 }  // namespace sorbane

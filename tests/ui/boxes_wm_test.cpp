@@ -154,6 +154,33 @@ TEST_F(BoxesUnderWmTest, InputBoxIsAFixedDialogOfTheMainWindowAtItsOuterCorner) 
   }
 }
 
+// The main window in the screen's bottom-right corner: the boxes that its
+// commands open at its corner + 40, + 40 stand wholly on the screen.
+TEST_F(BoxesUnderWmTest, BoxesOfAMainWindowInTheBottomRightCornerAreWhollyOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // Smaller than the boxes, so that they would reach beyond the screen.
+  form().resize(200, 150);
+  ASSERT_TRUE(WaitFor([&] { return Frame(form().winId()).width() < 300; }));
+  const QSize outer = SettledFrame(form().winId()).size();
+  const QPoint corner = screen.bottomRight() - QPoint(outer.width() - 1, outer.height() - 1);
+  form().move(corner);  // a window's position is its frame's
+  ASSERT_TRUE(WaitFor([&] { return Frame(form().winId()).topLeft() == corner; }))
+      << "the main window did not reach the corner";
+  QPushButton* const opening[] = {c().Button1, c().Button7};  // a draw's message, the stop amount
+  for (QPushButton* button : opening) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    QRect frame;
+    OnNextModal([&frame](QWidget* box) {
+      frame = SettledFrame(box->winId());
+      box->close();
+    });
+    button->click();
+    ASSERT_FALSE(frame.isEmpty()) << "no box framed";
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  }
+}
+
 TEST_F(BoxesUnderWmTest, ABoxWhoseWindowIsDestroyedFromOutsideActsAsClosed) {
   // The message box returns to the draw that showed it.
   OnNextModal([](QWidget* box) {

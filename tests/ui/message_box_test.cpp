@@ -1,89 +1,18 @@
 // The message box: layout, place, keys and the text it copies.
 #include <QClipboard>
 #include <QDialog>
-#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include "application.h"
 #include "message_box.h"
-#include "message_layout.h"
 #include "ui_fixture.h"
 
 namespace sorbane::testing {
 namespace {
 
 using MessageBoxTest = UiTest;
-
-// Room enough for any message that fits on a screen.
-const QSize kNoLimit(100000, 100000);
-
-TEST(MessagePositionTest, NegativeCoordinatesKeepTheCentredValue) {
-  const QRect screen(0, 0, 1280, 800);
-  const QRect available(0, 30, 1280, 770);
-  const QSize box(200, 100);
-  EXPECT_EQ(MessagePosition(box, screen, available, 715, 211), QPoint(715, 211));
-  EXPECT_EQ(MessagePosition(box, screen, available, -5, 211), QPoint(540, 211));
-  EXPECT_EQ(MessagePosition(box, screen, available, 0, -1), QPoint(0, 350));
-  EXPECT_EQ(MessagePosition(box, screen, available, -1, -1), QPoint(540, 350));
-  // On an axis where the text was cut, the box starts where the available area does.
-  EXPECT_EQ(MessagePosition(box, screen, available, 715, 211, Qt::Vertical), QPoint(715, 30));
-  EXPECT_EQ(MessagePosition(box, screen, available, -1, 211, Qt::Horizontal), QPoint(0, 211));
-}
-
-TEST_F(MessageBoxTest, LinesAreKeptAndLongLinesWrapWithinHalfTheScreen) {
-  const QFontMetrics metrics(WindowFont());
-  const int half_screen = 400;
-  const MessageLayout one =
-      LayOutMessage(metrics, QStringLiteral("Un"), "OK", 2 * half_screen, kNoLimit);
-  const MessageLayout three =
-      LayOutMessage(metrics, QStringLiteral("Un\nDeux\nTrois"), "OK", 2 * half_screen, kNoLimit);
-  EXPECT_EQ(three.text.height(), 3 * one.text.height());
-
-  QString long_line;
-  for (int i = 0; i < 60; ++i)
-    long_line += QStringLiteral("mot ");
-  const MessageLayout wrapped = LayOutMessage(metrics, long_line, "OK", 2 * half_screen, kNoLimit);
-  // The limit changes nothing for a message that fits within it.
-  const MessageLayout limited =
-      LayOutMessage(metrics, long_line, "OK", 2 * half_screen, wrapped.client);
-  EXPECT_EQ(limited.client, wrapped.client);
-  EXPECT_EQ(limited.text, wrapped.text);
-  EXPECT_EQ(limited.text_flags, kMessageTextFlags);
-  EXPECT_EQ(limited.cut, Qt::Orientations());
-  EXPECT_LE(wrapped.text.width(), half_screen);
-  EXPECT_GT(wrapped.text.height(), one.text.height());
-
-  // The button is centred below the text, inside the client area.
-  for (const MessageLayout& layout : {one, three, wrapped}) {
-    EXPECT_LE(std::abs(layout.button.left() - (layout.client.width() - layout.button.right() - 1)),
-              1);
-    EXPECT_GT(layout.button.top(), layout.text.bottom());
-    EXPECT_LT(layout.button.bottom(), layout.client.height());
-    EXPECT_GE(layout.text.left(), 1);
-    EXPECT_LE(layout.text.right(), layout.client.width() - layout.text.left());
-  }
-}
-
-TEST_F(MessageBoxTest, HugeMessagesAreCutToTheLimitWithTheButtonBelowTheText) {
-  const QFontMetrics metrics(WindowFont());
-  const QSize limit(600, 400);
-  const QString one_word(200000, QLatin1Char('7'));
-  QString many_lines;
-  for (int i = 0; i < 5000; ++i)
-    many_lines += QStringLiteral("ligne %1\n").arg(i);
-  for (const QString& text : {one_word, many_lines, one_word + QLatin1Char(' ') + many_lines}) {
-    SCOPED_TRACE(text.left(20).toStdString());
-    const MessageLayout layout = LayOutMessage(metrics, text, "OK", 1600, limit);
-    EXPECT_LE(layout.client.width(), limit.width());
-    EXPECT_LE(layout.client.height(), limit.height());
-    EXPECT_GT(layout.text.height(), 0);
-    EXPECT_TRUE(layout.cut & Qt::Vertical);
-    EXPECT_EQ(layout.text.height() % metrics.lineSpacing(), 0);  // whole lines
-    EXPECT_GT(layout.button.top(), layout.text.bottom());
-    EXPECT_LE(layout.button.bottom(), layout.client.height() - 1);
-  }
-}
 
 TEST_F(MessageBoxTest, HugeMessageBoxStaysOnTheScreenAndCopiesTheWholeText) {
   const QString text =
@@ -104,6 +33,24 @@ TEST_F(MessageBoxTest, HugeMessageBoxStaysOnTheScreenAndCopiesTheWholeText) {
       << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   EXPECT_TRUE(frame.contains(button));
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(text));
+}
+
+TEST_F(MessageBoxTest, TheTextKeepsItsLinesAndWrapsWithinHalfTheScreen) {
+  const auto text_size = [](const QString& text) {
+    QSize size;
+    OnNextModal([&size](QWidget* box) {
+      size = box->findChild<QLabel*>()->size();
+      box->close();
+    });
+    ShowMessageAt(text, 10, 10);
+    EXPECT_TRUE(size.isValid()) << "no box opened";
+    return size;
+  };
+  const QSize one = text_size(QStringLiteral("Un"));
+  EXPECT_EQ(text_size(QStringLiteral("Un\nDeux\nTrois")).height(), 3 * one.height());
+  const QSize wrapped = text_size(QStringLiteral("mot ").repeated(200));
+  EXPECT_LE(wrapped.width(), QGuiApplication::primaryScreen()->geometry().width() / 2);
+  EXPECT_GT(wrapped.height(), 2 * one.height());
 }
 
 TEST_F(MessageBoxTest, ShowsTheTextUnderTheTitleAtTheGivenPlace) {
@@ -157,6 +104,31 @@ TEST_F(MessageBoxTest, BoxesThatWouldLeaveTheScreenMoveJustOntoIt) {
       EXPECT_EQ(frame.right(), c.right_edge ? screen.right() : c.asked.x() + frame.width() - 1);
       EXPECT_EQ(frame.bottom(), c.bottom_edge ? screen.bottom() : c.asked.y() + frame.height() - 1);
     }
+  }
+}
+
+// The main window in the screen's bottom-right corner: the boxes that its
+// commands open at its corner + 40, + 40 are wholly on the screen.
+TEST_F(MessageBoxTest, BoxesOfAMainWindowInTheBottomRightCornerAreWhollyOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // Smaller than the boxes, so that they would reach beyond the screen.
+  form().resize(200, 150);
+  const QSize outer = form().frameGeometry().size();
+  form().move(screen.bottomRight() - QPoint(outer.width() - 1, outer.height() - 1) -
+              (form().frameGeometry().topLeft() - form().pos()));
+  ASSERT_EQ(form().frameGeometry().bottomRight(), screen.bottomRight());
+  QPushButton* const opening[] = {c().Button1, c().Button7};  // a draw's message, the stop amount
+  for (QPushButton* button : opening) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    QRect frame;
+    OnNextModal([&frame](QWidget* box) {
+      frame = box->frameGeometry();
+      box->close();
+    });
+    button->click();
+    ASSERT_FALSE(frame.isEmpty()) << "no box opened";
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   }
 }
 

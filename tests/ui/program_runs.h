@@ -21,7 +21,7 @@
 
 #include "application.h"
 #include "form1_window.h"
-#include "saisir.h"
+#include "input_box.h"
 #include "settings_file_test.h"
 
 namespace sorbane::testing {

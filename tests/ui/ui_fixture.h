@@ -15,7 +15,7 @@
 
 #include "application.h"
 #include "form1_window.h"
-#include "saisir.h"
+#include "input_box.h"
 
 namespace sorbane::testing {
 

@@ -7,6 +7,20 @@
 namespace sorbane {
 namespace {
 
+TEST(HelpPath, ReplacesOrAppendsTheExtensionOfTheFileNameOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin/sorbane", "/usr/bin/sorbane.chm"},
+      {"/opt/jeux/sorbane.exe", "/opt/jeux/sorbane.chm"},
+      {"/home/a.b/sorbane", "/home/a.b/sorbane.chm"},
+      {"/home/a.b/mon.jeu.bin", "/home/a.b/mon.jeu.chm"},
+      {"/home/user/.sorbane", "/home/user/.chm"},
+      {"sorbane", "sorbane.chm"},
+      {"autre-nom", "autre-nom.chm"},
+  };
+  for (const auto& [program, help] : cases)
+    EXPECT_EQ(HelpPathFor(program), help) << program;
+}
+
 TEST(HelpPath, WindowsSeparatorsEndTheFolderPart) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(C:\Program Files\Sorbane\sorbane.exe)", R"(C:\Program Files\Sorbane\sorbane.chm)"},

@@ -12,39 +12,14 @@
 set -euo pipefail
 wine=$1 program=$2 probe=$3
 
-work=$(mktemp -d)
-cleanup() {
-  [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null || true
-  WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$wine" wineboot -i >/dev/null 2>&1
-mkdir "$work/run"
-cd "$work/run"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
-# Waits until the command succeeds; a loaded machine gets a generous minute.
-wait_for() {
-  local what=$1; shift
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $(eval echo "\"$what\"")"
-    sleep 0.2
-  done
-}
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 text_matches() { [[ $(probe text "$1") =~ $2 ]]; }
 rect_is() { [[ $(probe rect "$1") == "$2" ]]; }
-shown() { probe rect "$1" >/dev/null; }
-gone() { ! probe rect "$1" >/dev/null; }
 placement_is() {
   last_placement=$(probe placement)
   [[ $last_placement == $1 ]]
 }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-key() { xdotool key --clearmodifiers "$@"; }
 ini() { tr -d '\r' <SorbaneV310.ini; }
 
 start() {

@@ -7,11 +7,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <utility>
-#include <vector>
 
 #include "application.h"
+#include "box_placement.h"
 #include "native_window_loss.h"
-#include "screen_fit.h"
 
 namespace sorbane {
 
@@ -19,22 +18,6 @@ namespace {
 
 WindowBounds BoundsOf(const QRect& r) {
   return {r.left(), r.top(), r.width(), r.height()};
-}
-
-// The outer corner `wanted` for a box of the given outer size, moved onto the
-// screen that holds the main window when the box would not lie wholly on
-// a screen there.
-QPoint OnScreen(const QPoint& wanted, const QSize& outer) {
-  std::vector<WindowBounds> areas;
-  for (const QScreen* screen : QGuiApplication::screens())
-    areas.push_back(BoundsOf(screen->availableGeometry()));
-  const QWidget* main = TApplication::Instance().MainForm();
-  const QScreen* home = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
-  if (home == nullptr)
-    return wanted;
-  const WindowBounds place =
-      KeepBoxOnScreen(BoundsOf(QRect(wanted, outer)), areas, BoundsOf(home->availableGeometry()));
-  return {place.left, place.top};
 }
 
 }  // namespace
@@ -56,6 +39,22 @@ void BoxWindow::Place(Placement placement) {
   checked_since_shown_ = false;
   const QSize outer = box_->size().grownBy(placed_with_);
   box_->move(OnScreen(placement_(outer), outer));
+}
+
+QRect BoxWindow::WorkArea() const {
+  const QWidget* main = TApplication::Instance().MainForm();
+  const QScreen* home = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+  return home != nullptr ? home->availableGeometry() : QRect();
+}
+
+// The outer corner `wanted` for a box of the given outer size, moved onto the
+// work area of the main window's screen.
+QPoint BoxWindow::OnScreen(const QPoint& wanted, const QSize& outer) const {
+  const QRect area = WorkArea();
+  if (area.isEmpty())
+    return wanted;
+  const BoxCorner corner = KeepOnScreen(BoundsOf(QRect(wanted, outer)), BoundsOf(area));
+  return {corner.left, corner.top};
 }
 
 QMargins BoxWindow::Frame() const {

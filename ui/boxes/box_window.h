@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <memory>
@@ -32,8 +33,12 @@ class BoxWindow : public QObject {
   // Puts the box's outer corner where the placement says, now with the frame
   // as far as it is known, and again whenever the window manager adds or
   // changes the frame while the box is shown. A box that would not lie wholly
-  // on a screen there is moved just enough onto the main window's screen.
+  // in the work area of the main window's screen is moved just enough to be.
   void Place(Placement placement);
+
+  // The available area (the screen less its panels) of the main window's
+  // screen, or of the primary screen before there is a main window.
+  QRect WorkArea() const;
 
   // The frame that the window manager puts around the box: the box's own
   // once known, else the main window's as the best guess.
@@ -43,6 +48,7 @@ class BoxWindow : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QPoint OnScreen(const QPoint& wanted, const QSize& outer) const;
   void Shown();
   void FollowFrame();
   void UndoMinimise();

@@ -1,4 +1,4 @@
-#include "saisir.h"
+#include "input_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,11 +8,34 @@
 
 #include "application.h"
 #include "box_window.h"
+#include "input_box_layout.h"
 #include "window_keys.h"
 
 namespace sorbane {
 
 TForm2* Form2 = nullptr;
+
+namespace {
+
+template <typename Control>
+Control* Make(const InputBoxControl& design, QWidget* parent) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(design.name));
+  if (design.place.width > 0)
+    control->setGeometry(design.place.left, design.place.top, design.place.width,
+                         design.place.height);
+  else
+    control->move(design.place.left, design.place.top);  // sized to its text
+  return control;
+}
+
+QPushButton* MakeButton(const InputBoxControl& design, QWidget* parent) {
+  QPushButton* button = Make<QPushButton>(design, parent);
+  button->setText(QString::fromUtf8(design.caption));
+  return button;
+}
+
+}  // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
@@ -22,33 +45,25 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     reject();
     destroy();
   });
-  setFixedSize(280, 106);
+  setFixedSize(kInputBoxClient.width, kInputBoxClient.height);
   // The system's button-face colour.
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->move(19, 11);
+  Label1 = Make<QLabel>(kInputBoxPrompt, this);
   Label1->setTextFormat(Qt::PlainText);
 
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(19, 43, 241, 21);
+  Edit1 = Make<QLineEdit>(kInputBoxEdit, this);
   Edit1->setMaxLength(std::numeric_limits<int>::max());
   Label1->setBuddy(Edit1);  // the prompt names the field
 
-  Button1 = new QPushButton(QStringLiteral("&Ok"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(65, 75, 72, 21);
+  Button1 = MakeButton(kInputBoxOk, this);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
-  Button2 = new QPushButton(QStringLiteral("&Annuler"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(145, 75, 72, 21);
+  Button2 = MakeButton(kInputBoxCancel, this);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
   setTabOrder(Edit1, Button1);
