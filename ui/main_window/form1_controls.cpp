@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <limits>
 #include <map>
 #include <string>
@@ -178,6 +180,57 @@ Form1Controls BuildForm1Controls(QWidget* client) {
     extent |= control->geometry();
   client->setFixedSize(extent.right() + 1, extent.bottom() + 1);
   return c;
+}
+
+namespace {
+
+QLineEdit* Edit(const Form1Controls& c, Field field) {
+  QLineEdit* const edits[] = {c.Edit1, c.Edit2, c.Edit3, c.Edit4,
+                              c.Edit5, c.Edit6, c.Edit7, c.Edit8};
+  return edits[static_cast<int>(field)];
+}
+
+QLabel* Label(const Form1Controls& c, Field field) {
+  return field == Field::Label4 ? c.Label4 : field == Field::Label5 ? c.Label5 : nullptr;
+}
+
+}  // namespace
+
+QString FieldText(const Form1Controls& controls, Field field) {
+  if (QLabel* label = Label(controls, field))
+    return label->text();
+  return Edit(controls, field)->text();
+}
+
+void SetFieldText(const Form1Controls& controls, Field field, const QString& text) {
+  if (QLabel* label = Label(controls, field)) {
+    if (label->text() != text) {
+      label->setText(text);
+      label->adjustSize();
+    }
+    return;
+  }
+  QLineEdit* edit = Edit(controls, field);
+  if (edit->text() != text)
+    edit->setText(text);
+}
+
+QWidget* MakeScrolledClientArea(QWidget* window) {
+  auto* scroll = new QScrollArea(window);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  auto* client = new QWidget;
+  scroll->setWidget(client);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  return client;
+}
+
+QPushButton* ButtonOf(const Form1Controls& c, Form1Button button) {
+  QPushButton* const buttons[] = {c.Button1, c.Button2, c.Button3, c.Button4,
+                                  c.Button5, c.Button6, c.Button7};
+  return buttons[static_cast<int>(button)];
 }
 
 }  // namespace sorbane

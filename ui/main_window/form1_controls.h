@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include "form1_buttons.h"
 #include "form1_table.h"
+#include "game_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,5 +52,15 @@ struct Form1Controls {
 // caption, font, colour and hint, and chains the tab order from Button2. The client widget takes
 // the size the controls span.
 Form1Controls BuildForm1Controls(QWidget* client);
+
+// The client widget of a window, in an area that shows scroll bars when the
+// window is smaller than the controls.
+QWidget* MakeScrolledClientArea(QWidget* window);
+
+QPushButton* ButtonOf(const Form1Controls& controls, Form1Button button);
+
+// A display field's text; a label sizes itself to the text it is given.
+QString FieldText(const Form1Controls& controls, Field field);
+void SetFieldText(const Form1Controls& controls, Field field, const QString& text);
 
 }  // namespace sorbane

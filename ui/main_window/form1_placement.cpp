@@ -14,6 +14,7 @@
 #include "form1_window.h"
 #include "form_storage.h"
 #include "outer_geometry.h"
+#include "screen_fit.h"
 #include "wayland_session.h"
 #include "x11_frame.h"
 
@@ -260,6 +261,24 @@ bool Form1Placement::InNormalState() const {
 
 void Form1Placement::PlaceAtNormalRect() {
   form_.SetOuterRect(ToLogicalPixels(QRectOf(record_.normal_position)));
+}
+
+namespace {
+
+const PlacementRect kDesignedOuterRect{kForm1DesignedRect.left, kForm1DesignedRect.top,
+                                       kForm1DesignedRect.left + kForm1DesignedRect.width,
+                                       kForm1DesignedRect.top + kForm1DesignedRect.height};
+
+}  // namespace
+
+QRect DesignedOuterRect() {
+  std::vector<WindowBounds> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.left(), area.top(), area.width(), area.height()});
+  }
+  const PlacementRect r = FitRectToScreens(kDesignedOuterRect, areas);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace sorbane

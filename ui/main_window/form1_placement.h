@@ -69,4 +69,8 @@ class Form1Placement : public QObject, public PlacementWindow {
   bool place_when_normal_ = false;
 };
 
+// The window's designed outer rectangle, brought onto the screens as a stored
+// one is, so that a small screen shows the whole window.
+QRect DesignedOuterRect();
+
 }  // namespace sorbane

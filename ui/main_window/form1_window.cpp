@@ -3,17 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QScrollArea>
-#include <QVBoxLayout>
-#include <vector>
 
 #include "application.h"
 #include "error_box.h"
@@ -23,7 +18,6 @@
 #include "message_box.h"
 #include "outer_geometry.h"
 #include "qt_text.h"
-#include "screen_fit.h"
 #include "shell_open.h"
 #include "window_keys.h"
 
@@ -31,29 +25,9 @@ namespace sorbane {
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-const PlacementRect kDesignedOuterRect{kForm1DesignedRect.left, kForm1DesignedRect.top,
-                                       kForm1DesignedRect.left + kForm1DesignedRect.width,
-                                       kForm1DesignedRect.top + kForm1DesignedRect.height};
-
-// The designed place, brought onto the screens as a stored one is, so that a
-// small screen shows the whole window.
-QRect DesignedOuterRect() {
-  std::vector<WindowBounds> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect area = screen->availableGeometry();
-    areas.push_back({area.left(), area.top(), area.width(), area.height()});
-  }
-  const PlacementRect r = FitRectToScreens(kDesignedOuterRect, areas);
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      controls_(BuildForm1Controls(MakeClientArea())),
+      controls_(BuildForm1Controls(MakeScrolledClientArea(this))),
       controller_(*this, screen()->refreshRate()),
       statistics_(controller_.GetGame(), this),
       outer_(new OuterGeometry(this)),
@@ -89,35 +63,15 @@ TForm1::~TForm1() {
   controller_.Destroy();
 }
 
-QWidget* TForm1::MakeClientArea() {
-  // Scroll bars appear when the client area is smaller than the controls.
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  auto* client = new QWidget;
-  scroll->setWidget(client);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
-  return client;
-}
-
 void TForm1::ConnectHandlers() {
   for (Form1Button button : kForm1Buttons) {
-    connect(Button(button), &QPushButton::clicked, this,
+    connect(ButtonOf(controls_, button), &QPushButton::clicked, this,
             [this, button] { controller_.Click(button); });
   }
   connect(controls_.ComboBox1, &QComboBox::currentTextChanged, this, [this] {
     if (!combo_set_by_program_)
       controller_.ComboBox1Change();
   });
-}
-
-QPushButton* TForm1::Button(Form1Button button) const {
-  QPushButton* const buttons[] = {controls_.Button1, controls_.Button2, controls_.Button3,
-                                  controls_.Button4, controls_.Button5, controls_.Button6,
-                                  controls_.Button7};
-  return buttons[static_cast<int>(button)];
 }
 
 void TForm1::SetOuterRect(const QRect& rect) {
@@ -129,30 +83,11 @@ std::optional<QRect> TForm1::ReadOuterRect() const {
 }
 
 std::string TForm1::ShownText(Field field) const {
-  if (field == Field::Label4)
-    return ToGame(controls_.Label4->text());
-  if (field == Field::Label5)
-    return ToGame(controls_.Label5->text());
-  QLineEdit* const edits[] = {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4,
-                              controls_.Edit5, controls_.Edit6, controls_.Edit7, controls_.Edit8};
-  return ToGame(edits[static_cast<int>(field)]->text());
+  return ToGame(FieldText(controls_, field));
 }
 
-void TForm1::ShowText(Field field, const std::string& game_text) {
-  const QString text = FromGame(game_text);
-  if (field == Field::Label4 || field == Field::Label5) {
-    QLabel* label = field == Field::Label4 ? controls_.Label4 : controls_.Label5;
-    if (label->text() != text) {
-      label->setText(text);
-      label->adjustSize();  // labels size themselves to their text
-    }
-    return;
-  }
-  QLineEdit* const edits[] = {controls_.Edit1, controls_.Edit2, controls_.Edit3, controls_.Edit4,
-                              controls_.Edit5, controls_.Edit6, controls_.Edit7, controls_.Edit8};
-  QLineEdit* edit = edits[static_cast<int>(field)];
-  if (edit->text() != text)
-    edit->setText(text);
+void TForm1::ShowText(Field field, const std::string& text) {
+  SetFieldText(controls_, field, FromGame(text));
 }
 
 void TForm1::ShowPicture(Picture picture, bool visible) {
@@ -189,7 +124,7 @@ int TForm1::Top() const {
 }
 
 void TForm1::ClickButton(Form1Button button) {
-  Button(button)->click();
+  ButtonOf(controls_, button)->click();
 }
 
 void TForm1::SetPromptEdit1Text(const std::string& text) {
@@ -259,14 +194,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       for (Form1Button button : kForm1Buttons) {
-        if (watched == Button(button))
+        if (watched == ButtonOf(controls_, button))
           controller_.MouseDown(button,
                                 ModifierKeys(static_cast<QMouseEvent*>(event)->modifiers()));
       }
       break;
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
-      if (watched == KeyTarget() && controller_.PreviewKey(ToKeyPress(key), FocusOf(key)))
+      if (watched == KeyTarget() &&
+          controller_.PreviewKey(ToKeyPress(key), FocusOf(key, focusWidget())))
         return true;
       break;
     }
@@ -274,22 +210,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-// What the key rules need to know of the focus.
-KeyFocus TForm1::FocusOf(const QKeyEvent& event) const {
-  KeyFocus focus;
-  focus.repeated = event.isAutoRepeat();
-  QWidget* widget = focusWidget();
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    focus.kind = FocusKind::kButton;
-    focus.button = ButtonNamed(button->objectName().toStdString());
-  } else if (qobject_cast<QAbstractButton*>(widget)) {
-    focus.kind = FocusKind::kCheckBox;
-  } else if (widget) {
-    focus.kind = FocusKind::kTextInput;
-  }
-  return focus;
 }
 
 // The widget that a key press in this window goes to first.

@@ -72,11 +72,8 @@ class TForm1 : public QWidget, public Form1Face {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QWidget* MakeClientArea();
   void ConnectHandlers();
   QWidget* KeyTarget();
-  KeyFocus FocusOf(const QKeyEvent& event) const;
-  QPushButton* Button(Form1Button button) const;
 
   Form1Controls controls_;
   // Before the controller, whose settings storage reaches the window through

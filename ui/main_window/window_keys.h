@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPushButton>
 
+#include "form1_controller.h"
 #include "form1_keys.h"
 
 namespace sorbane {
@@ -64,6 +67,21 @@ inline bool IsCloseCommand(const QKeyEvent& event) {
 // A key with no modifier held; the keypad counts as none.
 inline bool HasNoModifier(const QKeyEvent& event) {
   return ToKeyPress(event).modifiers == 0;
+}
+
+// What has the focus when the key comes, as the key rules need it.
+inline KeyFocus FocusOf(const QKeyEvent& event, const QWidget* focus) {
+  KeyFocus result;
+  result.repeated = event.isAutoRepeat();
+  if (auto* button = qobject_cast<const QPushButton*>(focus)) {
+    result.kind = FocusKind::kButton;
+    result.button = ButtonNamed(button->objectName().toStdString());
+  } else if (qobject_cast<const QAbstractButton*>(focus)) {
+    result.kind = FocusKind::kCheckBox;
+  } else if (focus) {
+    result.kind = FocusKind::kTextInput;
+  }
+  return result;
 }
 
 }  // namespace sorbane
