@@ -30,4 +30,4 @@ session() {
 export -f session
 export program check here work
 
-exec bash "$here/../support/x_session.sh" -- dbus-run-session -- bash -c session
+exec bash "$here/../../support/x_session.sh" -- dbus-run-session -- bash -c session
