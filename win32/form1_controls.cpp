@@ -189,6 +189,68 @@ bool Form1Controls::Has(HWND control) const {
   return std::find(controls_.begin(), controls_.end(), control) != controls_.end();
 }
 
+std::string Form1Controls::FieldText(Field field) const {
+  return field_texts_[static_cast<std::size_t>(field)];
+}
+
+void Form1Controls::SetFieldText(Field field, const std::string& text) {
+  static constexpr const char* kNames[] = {"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5",
+                                           "Edit6", "Edit7", "Edit8", "Label4", "Label5"};
+  std::string& shown = field_texts_[static_cast<std::size_t>(field)];
+  if (text == shown)
+    return;
+  shown = text;
+  HWND control = Get(kNames[static_cast<int>(field)]);
+  SetWindowTextW(control, Wide(text).c_str());
+  if (field == Field::Label4 || field == Field::Label5)
+    FitLabel(control);
+}
+
+void Form1Controls::ShowPicture(Picture picture, bool visible) {
+  ShowWindow(Get(picture == Picture::Gagne ? "gagne" : "perdu"), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+std::string Form1Controls::ComboText() const {
+  if (combo_text_)
+    return *combo_text_;
+  HWND combo = Get("ComboBox1");
+  const int length = GetWindowTextLengthW(combo);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(combo, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  combo_text_ = Narrow(text);
+  return *combo_text_;
+}
+
+void Form1Controls::SetComboText(const std::string& text) {
+  combo_text_.reset();
+  combo_set_by_program_ = true;
+  SetWindowTextW(Get("ComboBox1"), Wide(text).c_str());
+  combo_set_by_program_ = false;
+}
+
+bool Form1Controls::ComboChangedByUser(int code) {
+  combo_text_.reset();
+  if (combo_set_by_program_)
+    return false;
+  if (code == CBN_EDITCHANGE)
+    return true;
+  if (code != CBN_SELCHANGE)
+    return false;
+  // The field shows the chosen item only after this notification.
+  HWND combo = Get("ComboBox1");
+  const LRESULT item = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+  if (item == CB_ERR)
+    return false;
+  wchar_t text[16] = {};
+  if (SendMessageW(combo, CB_GETLBTEXTLEN, item, 0) < 16)
+    SendMessageW(combo, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
+  combo_set_by_program_ = true;
+  SetWindowTextW(combo, text);
+  combo_set_by_program_ = false;
+  return true;
+}
+
 void Form1Controls::FitLabel(HWND label) {
   const int length = GetWindowTextLengthW(label);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

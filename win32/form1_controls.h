@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "form1_table.h"
+#include "game_view.h"
 
 namespace sorbane {
 
@@ -36,8 +38,19 @@ class Form1Controls {
   const ControlSpec* SpecOfId(int id) const;
   bool Has(HWND control) const;
 
-  // Sizes a label to its text.
-  void FitLabel(HWND label);
+  // The display fields' texts, kept here as shown: the fields take no typed
+  // text, and reading a control's text is two sent messages. A label sizes
+  // itself to its text.
+  std::string FieldText(Field field) const;
+  void SetFieldText(Field field, const std::string& text);
+  void ShowPicture(Picture picture, bool visible);
+
+  // The size selector's text; a text set here raises no change event.
+  std::string ComboText() const;
+  void SetComboText(const std::string& text);
+  // A notification of the size selector (WM_COMMAND's code): whether the
+  // user changed its text.
+  bool ComboChangedByUser(int code);
   // The hint of a control shown or not.
   void SetHintShown(HWND control, bool shown);
 
@@ -54,6 +67,7 @@ class Form1Controls {
   void MakeFonts();
   void MakePictures();
   void AddHint(HWND control, const char* hint);
+  void FitLabel(HWND label);
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -61,6 +75,12 @@ class Form1Controls {
   std::array<HWND, kForm1ControlCount> controls_{};
   HWND tooltip_ = nullptr;
   std::array<std::wstring, kForm1ControlCount> hints_;
+  std::array<std::string, static_cast<int>(Field::Label5) + 1> field_texts_;
+  bool combo_set_by_program_ = false;
+  // The selector's text as last read: every draw asks for it, and reading a
+  // control's text is two sent messages. Any notification from the selector,
+  // and the program's own setting of its text, drop it.
+  mutable std::optional<std::string> combo_text_;
   HFONT regular_ = nullptr;
   HFONT bold_ = nullptr;
   HBRUSH form_brush_ = nullptr;

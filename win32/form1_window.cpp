@@ -17,56 +17,13 @@
 #include "message_box.h"
 #include "statistics_window.h"
 #include "wide_text.h"
+#include "window_keys.h"
 
 namespace sorbane {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TForm1";
-
-// The modifier keys held at the time of the message being handled.
-unsigned HeldModifiers() {
-  unsigned held = 0;
-  if (GetKeyState(VK_SHIFT) < 0)
-    held |= kShiftKey;
-  if (GetKeyState(VK_CONTROL) < 0)
-    held |= kCtrlKey;
-  if (GetKeyState(VK_MENU) < 0)
-    held |= kAltKey;
-  if (GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0)
-    held |= kOtherModifier;
-  return held;
-}
-
-KeyPress ToKeyPress(WPARAM virtual_key) {
-  KeyPress key;
-  key.modifiers = HeldModifiers();
-  if (virtual_key >= 'A' && virtual_key <= 'Z') {
-    key.key = Key::kLetter;
-    key.letter = static_cast<char>(virtual_key);
-    return key;
-  }
-  switch (virtual_key) {
-    case VK_RETURN:
-      key.key = Key::kEnter;
-      break;
-    case VK_ESCAPE:
-      key.key = Key::kEscape;
-      break;
-    case VK_SPACE:
-      key.key = Key::kSpace;
-      break;
-    case VK_F1:
-      key.key = Key::kF1;
-      break;
-    case VK_F4:
-      key.key = Key::kF4;
-      break;
-    default:
-      break;
-  }
-  return key;
-}
 
 // The display's refresh rate; 0 when the system does not tell it.
 double RefreshRate() {
@@ -106,6 +63,7 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
   if (!window_)
     throw std::runtime_error("cannot create the main window (error " +
                              std::to_string(GetLastError()) + ")");
+  scroll_.Attach(window_);
   dpi_ = WindowDpi(window_);
   controls_.Create(window_, instance, dpi_);
   // The accelerator letters are always underlined.
@@ -115,7 +73,7 @@ TForm1::TForm1(HINSTANCE instance, TForm2& form2)
     SetWindowSubclass(controls_.Get(ButtonName(button)), ButtonProc, 1,
                       reinterpret_cast<DWORD_PTR>(this));
   }
-  UpdateScrollBars();
+  scroll_.Update(controls_.Extent());
   statistics_ = std::make_unique<StatisticsWindow>(controller_->GetGame(), window_);
 
   Application::Instance().SetMainWindow(window_,
@@ -146,40 +104,12 @@ void TForm1::Destroy() {
   Application::Instance().SetMainWindow(nullptr, nullptr);
 }
 
-KeyFocus TForm1::FocusOf(const MSG& msg) const {
-  KeyFocus focus;
-  focus.repeated = (msg.lParam & (1 << 30)) != 0;
-  focus.list_open = SendMessageW(controls_.Get("ComboBox1"), CB_GETDROPPEDSTATE, 0, 0) != 0;
-  HWND control = GetFocus();
-  if (!control)
-    return focus;
-  // The size selector's text field is a child of the selector.
-  if (!controls_.Has(control) && controls_.Has(GetParent(control)))
-    control = GetParent(control);
-  if (!controls_.Has(control))
-    return focus;
-  const ControlSpec& entry = controls_.Entry(control);
-  switch (entry.kind) {
-    case ControlKind::kButton:
-      focus.kind = FocusKind::kButton;
-      focus.button = ButtonNamed(entry.name);
-      break;
-    case ControlKind::kCheckBox:
-      focus.kind = FocusKind::kCheckBox;
-      break;
-    default:
-      focus.kind = FocusKind::kTextInput;
-      break;
-  }
-  return focus;
-}
-
 // Sees a key press before the control that has the focus; true when the key
 // is used up here and the control is not to get it.
 bool TForm1::PreviewKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
     return false;
-  return controller_->PreviewKey(ToKeyPress(msg.wParam), FocusOf(msg));
+  return controller_->PreviewKey(ToKeyPress(msg.wParam), FocusOf(controls_, msg));
 }
 
 LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
@@ -208,25 +138,8 @@ void TForm1::Command(int id, int code, HWND control) {
   if (entry->kind == ControlKind::kButton && code == BN_CLICKED) {
     if (const std::optional<Form1Button> button = ButtonNamed(entry->name))
       controller_->Click(*button);
-  } else if (entry->kind == ControlKind::kComboBox) {
-    combo_text_.reset();
-    if (combo_set_by_program_)
-      return;
-    if (code == CBN_SELCHANGE) {
-      // The field shows the chosen item only after this notification.
-      const LRESULT item = SendMessageW(control, CB_GETCURSEL, 0, 0);
-      if (item == CB_ERR)
-        return;
-      wchar_t text[16] = {};
-      if (SendMessageW(control, CB_GETLBTEXTLEN, item, 0) < 16)
-        SendMessageW(control, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
-      combo_set_by_program_ = true;
-      SetWindowTextW(control, text);
-      combo_set_by_program_ = false;
-      controller_->ComboBox1Change();
-    } else if (code == CBN_EDITCHANGE) {
-      controller_->ComboBox1Change();
-    }
+  } else if (entry->kind == ControlKind::kComboBox && controls_.ComboChangedByUser(code)) {
+    controller_->ComboBox1Change();
   }
 }
 
@@ -277,13 +190,13 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         Application::Instance().Terminate();
       return 0;
     case WM_SIZE:
-      UpdateScrollBars();
+      scroll_.Update(controls_.Extent());
       break;
     case WM_HSCROLL:
-      Scroll(SB_HORZ, LOWORD(w));
+      scroll_.Scroll(SB_HORZ, LOWORD(w), controls_.Scale(8));
       return 0;
     case WM_VSCROLL:
-      Scroll(SB_VERT, LOWORD(w));
+      scroll_.Scroll(SB_VERT, LOWORD(w), controls_.Scale(8));
       return 0;
     case WM_DPICHANGED:
       ChangeDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
@@ -296,112 +209,23 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
 
 void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
   dpi_ = dpi;
-  // Scroll back first: the controls are placed from the client's origin.
-  ScrollWindowEx(window_, scrolled_.x, scrolled_.y, nullptr, nullptr, nullptr, nullptr,
-                 SW_SCROLLCHILDREN);
-  scrolled_ = {0, 0};
+  scroll_.Reset();
   controls_.LayOut(dpi);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  UpdateScrollBars();
-}
-
-// Scroll bars appear when the client area is smaller than the controls.
-void TForm1::UpdateScrollBars() {
-  RECT client;
-  GetClientRect(window_, &client);
-  const SIZE extent = controls_.Extent();
-  const struct {
-    int bar;
-    LONG extent;
-    LONG page;
-    LONG* scrolled;
-  } bars[] = {{SB_HORZ, extent.cx, client.right, &scrolled_.x},
-              {SB_VERT, extent.cy, client.bottom, &scrolled_.y}};
-  for (const auto& b : bars) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = 0;
-    info.nMax = b.extent > b.page ? b.extent - 1 : 0;
-    info.nPage = static_cast<UINT>(b.page);
-    const LONG limit = b.extent > b.page ? b.extent - b.page : 0;
-    if (*b.scrolled > limit) {
-      const LONG back = *b.scrolled - limit;
-      ScrollWindowEx(window_, b.bar == SB_HORZ ? back : 0, b.bar == SB_VERT ? back : 0, nullptr,
-                     nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-      *b.scrolled = limit;
-    }
-    info.nPos = *b.scrolled;
-    SetScrollInfo(window_, b.bar, &info, TRUE);
-  }
-}
-
-void TForm1::Scroll(int bar, WORD request) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(window_, bar, &info);
-  int position = info.nPos;
-  const int line = controls_.Scale(8);
-  switch (request) {
-    case SB_LINEUP:
-      position -= line;
-      break;
-    case SB_LINEDOWN:
-      position += line;
-      break;
-    case SB_PAGEUP:
-      position -= static_cast<int>(info.nPage);
-      break;
-    case SB_PAGEDOWN:
-      position += static_cast<int>(info.nPage);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      position = info.nTrackPos;
-      break;
-    default:
-      break;
-  }
-  const int limit = info.nMax - static_cast<int>(info.nPage) + 1;
-  position = std::max(0, std::min(position, std::max(0, limit)));
-  LONG& scrolled = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
-  const int delta = static_cast<int>(scrolled) - position;
-  if (delta == 0)
-    return;
-  scrolled = position;
-  ScrollWindowEx(window_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr,
-                 nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  SetScrollInfo(window_, bar, &info, TRUE);
-}
-
-HWND TForm1::FieldControl(Field field) const {
-  static constexpr const char* kNames[] = {"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5",
-                                           "Edit6", "Edit7", "Edit8", "Label4", "Label5"};
-  return controls_.Get(kNames[static_cast<int>(field)]);
+  scroll_.Update(controls_.Extent());
 }
 
 std::string TForm1::ShownText(Field field) const {
-  return shown_[static_cast<std::size_t>(field)];
+  return controls_.FieldText(field);
 }
 
 void TForm1::ShowText(Field field, const std::string& text) {
-  std::string& shown = shown_[static_cast<std::size_t>(field)];
-  if (text == shown)
-    return;
-  shown = text;
-  HWND control = FieldControl(field);
-  SetWindowTextW(control, Wide(text).c_str());
-  if (field == Field::Label4 || field == Field::Label5)
-    controls_.FitLabel(control);  // labels size themselves to their text
+  controls_.SetFieldText(field, text);
 }
 
 void TForm1::ShowPicture(Picture picture, bool visible) {
-  ShowWindow(controls_.Get(picture == Picture::Gagne ? "gagne" : "perdu"),
-             visible ? SW_SHOWNA : SW_HIDE);
+  controls_.ShowPicture(picture, visible);
 }
 
 void TForm1::ShowButton1Hint(bool on) {
@@ -409,22 +233,11 @@ void TForm1::ShowButton1Hint(bool on) {
 }
 
 std::string TForm1::ComboBox1Text() const {
-  if (combo_text_)
-    return *combo_text_;
-  HWND combo = controls_.Get("ComboBox1");
-  const int length = GetWindowTextLengthW(combo);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(combo, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  combo_text_ = Narrow(text);
-  return *combo_text_;
+  return controls_.ComboText();
 }
 
 void TForm1::SetComboBox1Text(const std::string& text) {
-  combo_text_.reset();
-  combo_set_by_program_ = true;
-  SetWindowTextW(controls_.Get("ComboBox1"), Wide(text).c_str());
-  combo_set_by_program_ = false;
+  controls_.SetComboText(text);
 }
 
 bool TForm1::CheckBox1Checked() const {

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "client_scroll.h"
 #include "form1_controller.h"
 #include "form1_controls.h"
 #include "form1_face.h"
@@ -76,29 +76,17 @@ class TForm1 : public Form1Face {
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
   void Command(int id, int code, HWND control);
   bool PreviewKey(const MSG& msg);
-  KeyFocus FocusOf(const MSG& msg) const;
-  HWND FieldControl(Field field) const;
   void ChangeDpi(int dpi, const RECT& suggested);
-  void UpdateScrollBars();
-  void Scroll(int bar, WORD request);
 
   HINSTANCE instance_;
   TForm2& form2_;
   HWND window_ = nullptr;
   int dpi_ = 96;
   Form1Controls controls_;
-  // The texts that the display fields show: they take no typed text, and
-  // reading a control's text is two sent messages.
-  std::array<std::string, static_cast<int>(Field::Label5) + 1> shown_;
   // The background menu and the statistics window it opens.
   std::unique_ptr<StatisticsWindow> statistics_;
-  POINT scrolled_{0, 0};
+  ClientScroll scroll_;
   HWND focus_before_deactivation_ = nullptr;
-  bool combo_set_by_program_ = false;
-  // The selector's text as last read: every draw asks for it, and reading a
-  // control's text is two sent messages. Any notification from the selector,
-  // and the program's own setting of its text, drop it.
-  mutable std::optional<std::string> combo_text_;
   WindowState pending_state_ = WindowState::kNormal;
   // Before the controller, whose settings storage reaches the window through
   // it until the storage goes.

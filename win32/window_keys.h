@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include "form1_controller.h"
+#include "form1_controls.h"
+#include "form1_keys.h"
+
+namespace sorbane {
+
+// The modifier keys held at the time of the message being handled, as the
+// window's key rules read them.
+unsigned HeldModifiers();
+
+// A virtual key, with the modifiers held, as the window's key rules read it.
+KeyPress ToKeyPress(WPARAM virtual_key);
+
+// What has the focus when the key message comes, as the key rules need it.
+KeyFocus FocusOf(const Form1Controls& controls, const MSG& msg);
+
+}  // namespace sorbane
