@@ -183,11 +183,14 @@ TEST_F(BoxesUnderWmTest, BoxesOfAMainWindowInTheBottomRightCornerAreWhollyOnTheS
 
 TEST_F(BoxesUnderWmTest, ABoxWhoseWindowIsDestroyedFromOutsideActsAsClosed) {
   // The message box returns to the draw that showed it.
-  OnNextModal([](QWidget* box) {
+  bool closed = false;
+  OnNextModal([&closed](QWidget* box) {
     ASSERT_TRUE(WaitFor([&] { return Viewable(box->winId()); }));
     XTool("xdotool", {"windowclose", Id(box->winId())});
+    closed = true;
   });
   c().Button1->click();
+  EXPECT_TRUE(closed) << "no message box came";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   // The input box gives its default text back, and opens again next time.
