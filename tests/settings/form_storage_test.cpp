@@ -215,11 +215,20 @@ TEST_F(FormStorageTest, ANegativeFormVersionRestoresNothing) {
     EXPECT_EQ(form_->log, c.restored ? with_restore : without);
     EXPECT_TRUE(storage_->RestoreDone());
 
-    // The next save rewrites every key.
+    // The next save rewrites every key, each in its place, the missing ones
+    // after the last.
     EXPECT_TRUE(CloseRequest());
     const Lines lines = FileLines();
     EXPECT_EQ(lines[1], "FormVersion=0");
     EXPECT_EQ(lines[4], c.restored ? "Edit1_Text=1 - 2" : "Edit1_Text=");
+    if (!c.restored) {
+      EXPECT_EQ(lines, (Lines{"[TForm1]", "FormVersion=0", "ShowCmd=1", "NormPos=675,171,1125,518",
+                              "Edit1_Text=", "Flags=0", "PixelsPerInch=96",
+                              "MinMaxPos(1280x1024)=-1,-1,-8,-9", "MinMaxPos=-1,-1,-8,-9",
+                              "NormPos(1280x1024)=675,171,1125,518", "Visible=0", "Edit2_Text=",
+                              "Edit3_Text=", "Edit4_Text=", "ComboBox1_Text=7",
+                              "CheckBox1_Checked=False"}));
+    }
     Destroy();
   }
 }

@@ -1,7 +1,7 @@
 // Form1's settings storage on the real window: what a run writes into the
-// settings file, what the next start puts back, and the failures.
-#include <sys/stat.h>
-
+// settings file from the window's own place and controls, and what the next
+// start puts back into them. The storage's own rules are tested on a fake
+// window in tests/settings/form_storage_test.cpp.
 #include <cstdio>
 
 #include "program_runs.h"
@@ -114,37 +114,6 @@ TEST_F(Form1SettingsTest, ALongTypedCombinationIsKeptWholeInEdit3AndTheFile) {
   End(Ending::kButton5);
 }
 
-TEST_F(Form1SettingsTest, ANegativeFormVersionRestoresNothingAndTheNextSaveRewritesIt) {
-  WriteLines({"[TForm1]", "FormVersion=-1", "ShowCmd=3", "NormPos=100,50,400,350",
-              "Edit1_Text=1 - 2", "ComboBox1_Text=9", "CheckBox1_Checked=True"});
-  Start();
-  EXPECT_EQ(form().frameGeometry(), kDesigned);
-  EXPECT_FALSE(form().isMaximized());
-  EXPECT_TRUE(c().Edit1->text().isEmpty());
-  EXPECT_EQ(c().ComboBox1->currentText(), "7");
-  EXPECT_FALSE(c().CheckBox1->isChecked());
-  End(Ending::kCloseBox);
-  EXPECT_EQ(FileLines(), (Lines{"[TForm1]", "FormVersion=0", "ShowCmd=1", "NormPos=350,171,800,518",
-                                "Edit1_Text=", "ComboBox1_Text=7", "CheckBox1_Checked=False",
-                                "Flags=0", "PixelsPerInch=96", "MinMaxPos(800x800)=-1,-1,-2,-2",
-                                "MinMaxPos=-1,-1,-2,-2", "NormPos(800x800)=350,171,800,518",
-                                "Visible=0", "Edit2_Text=", "Edit3_Text=", "Edit4_Text="}));
-}
-
-TEST_F(Form1SettingsTest, TheCheckBoxIsTickedByTrueInAnyCaseOnly) {
-  const struct {
-    const char* stored;
-    bool ticked;
-  } kCases[] = {{"TRUE", true}, {"yes", false}, {"1", false}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.stored);
-    WriteLines({"[TForm1]", std::string("CheckBox1_Checked=") + c.stored});
-    Start();
-    EXPECT_EQ(this->c().CheckBox1->isChecked(), c.ticked);
-    End(Ending::kButton5);
-  }
-}
-
 TEST_F(Form1SettingsTest, ASizeTextThatIsNoSizeComesBackAsItIsWithoutAMessage) {
   WriteLines({"[TForm1]", "Edit3_Text=1 - 2 - 3 - 4 - 5 - 6 - 7", "ComboBox1_Text=x"});
   Start();
@@ -154,28 +123,6 @@ TEST_F(Form1SettingsTest, ASizeTextThatIsNoSizeComesBackAsItIsWithoutAMessage) {
   EXPECT_TRUE(Boxes().empty());
   End(Ending::kCloseBox);
   EXPECT_EQ(FileLines()[2], "ComboBox1_Text=x");
-}
-
-// Root may write into a read-only folder, but this settings file refuses a
-// file without write permission to everyone, root included.
-TEST_F(Form1SettingsTest, AFileThatCannotBeWrittenIsReportedAtEachSaveAndTheProgramEnds) {
-  const struct {
-    Ending ending;
-    std::size_t boxes;
-  } kCases[] = {{Ending::kCloseBox, 2}, {Ending::kButton5, 1}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.boxes);
-    ::chmod(FilePath().c_str(), 0600);
-    WriteLines({"[TForm1]", "Edit1_Text=avant"});
-    ASSERT_EQ(::chmod(FilePath().c_str(), 0444), 0);
-    Start();
-    EXPECT_EQ(this->c().Edit1->text(), "avant");
-    this->c().Button2->click();
-    End(c.ending);
-    EXPECT_EQ(Boxes(), std::vector<QString>(
-                           c.boxes, QStringLiteral("Impossible d'écrire dans ./SorbaneV310.ini.")));
-    EXPECT_EQ(FileLines(), (Lines{"[TForm1]", "Edit1_Text=avant"}));
-  }
 }
 
 TEST_F(Form1SettingsTest, OnlyTheFirstShowingPutsTheSettingsBack) {
