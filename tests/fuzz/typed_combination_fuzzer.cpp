@@ -4,46 +4,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "fake_view.h"
 #include "game.h"
 #include "text_int.h"
+
+namespace sorbane::testing {
+
+// Every box here has its answer: a third one would ask forever.
+void UnexpectedInputBox(const std::string&) {
+  std::abort();
+}
+
+}  // namespace sorbane::testing
 
 namespace {
 
 using namespace sorbane;
-
-class ScriptedView : public GameView {
- public:
-  std::string size = "7";
-  std::vector<std::string> answers;  // the first box gets answers[0], and so on
-  std::vector<std::string> messages;
-  int prompts = 0;
-  std::string texts[10];
-
-  std::string Text(Field f) const override { return texts[static_cast<int>(f)]; }
-  void SetText(Field f, const std::string& t) override { texts[static_cast<int>(f)] = t; }
-  void SetPictureVisible(Picture, bool) override {}
-  void SetButton1ShowHint(bool) override {}
-  std::string ComboBox1Text() const override { return size; }
-  void SetComboBox1Text(const std::string& t) override { size = t; }
-  bool CheckBox1Checked() const override { return true; }
-  int Left() const override { return 0; }
-  int Top() const override { return 0; }
-  void SetPromptEdit1Text(const std::string&) override {}
-  void ShowMessageAt(const std::string& text, int, int) override { messages.push_back(text); }
-  std::string Prompt(const std::string&, const std::string&, const std::string&, int,
-                     int) override {
-    const std::size_t i = static_cast<std::size_t>(prompts++);
-    return i < answers.size() ? answers[i] : std::string();  // then an empty entry ends it
-  }
-  void ProcessMessages() override {}
-};
-
-class NoonClock : public Clock {
- public:
-  TimeOfDay NowUtc() override { return {12, 0, 0, 0}; }
-};
 
 void Check(bool ok) {
   if (!ok)
@@ -55,12 +32,16 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0)
     return 0;
-  ScriptedView view;
-  NoonClock clock;
+  testing::FakeView view;
+  view.recording = false;
+  testing::FakeClock clock;
+  clock.SetMilliseconds(testing::kNoon);
   Game game(view, clock);
   const int played = 7 + data[0] % 3;
-  view.size = std::to_string(played);
-  view.answers = {std::string(reinterpret_cast<const char*>(data) + 1, size - 1)};
+  view.combo = std::to_string(played);
+  // What is typed, then an empty entry, which ends any asking again.
+  const std::string typed(reinterpret_cast<const char*>(data) + 1, size - 1);
+  view.answers = {typed, std::string()};
   game.StartupReset();
   game.CombinationPressed(true);
   bool failed = false;
@@ -89,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (s.CombinationReady) {
-    Check(!failed && stored == played && view.messages.empty() && view.prompts == 1);
+    Check(!failed && stored == played && view.messages.empty() && view.answers.size() == 1);
     return 0;
   }
   // Not ready: a conversion failure, an empty entry, a number above 28, or a
@@ -97,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (failed)
     return 0;
   if (view.messages.empty()) {
-    Check(view.answers[0].empty() && view.prompts == 1);
+    Check(typed.empty() && view.answers.size() == 1);
     return 0;
   }
   const std::string& last = view.messages.back();
@@ -106,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(view.messages.size() == 1 && TextToInt(last.substr(above.size())) > 28);
   } else {
     Check(last == "Le nombre de Numéros doit être " + std::to_string(played));
-    Check(view.prompts == 2);
+    Check(view.answers.empty());
   }
   return 0;
 }

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "game_view.h"
 #include "random_source.h"
 
 namespace sorbane::testing {
+
+// An input box opened with no answer left for it. Each program that uses the
+// fake says what that is: a failure of the test in the test suites, a finding
+// in a fuzzer.
+void UnexpectedInputBox(const std::string& caption);
 
 // A clock that stays at the time of day it is set to.
 class FakeClock : public Clock {
@@ -44,8 +47,8 @@ class FakeView : public GameView {
   int left = 675, top = 171;
   std::string prompt_edit1;
   // Answers of the input box, in order; nullopt closes it as cancelled.
-  // A box with no answer left fails the test and is confirmed empty, which
-  // ends any re-asking.
+  // A box with no answer left is UnexpectedInputBox, and is confirmed empty,
+  // which ends any re-asking.
   std::deque<std::optional<std::string>> answers;
   std::vector<std::string> messages;
   // Runs inside ProcessMessages, with the number of the call (from 1).
@@ -89,7 +92,7 @@ class FakeView : public GameView {
     Record("prompt@" + std::to_string(x) + "," + std::to_string(y) + ":" + caption + "|" + prompt +
            "|" + default_text);
     if (answers.empty()) {
-      ADD_FAILURE() << "unexpected input box: " << caption;
+      UnexpectedInputBox(caption);
       return std::string();
     }
     std::optional<std::string> answer = answers.front();
