@@ -63,6 +63,25 @@ inline void OnNextModal(std::function<void(QWidget*)> action) {
   poll->start();
 }
 
+// Opens a draw's message box and the stop amount's input box, and checks
+// that each stands wholly on the screen, its frame read by frame_of.
+inline void ExpectBoxesOnScreen(const Form1Controls& c, const QRect& screen,
+                                const std::function<QRect(QWidget*)>& frame_of) {
+  QPushButton* const opening[] = {c.Button1, c.Button7};
+  for (QPushButton* button : opening) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    QRect frame;
+    OnNextModal([&frame, &frame_of](QWidget* box) {
+      frame = frame_of(box);
+      box->close();
+    });
+    button->click();
+    ASSERT_FALSE(frame.isEmpty()) << "no box opened";
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  }
+}
+
 // Counts the windows shown while it exists.
 class ShownWindows : public QObject {
  public:

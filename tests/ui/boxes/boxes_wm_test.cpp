@@ -166,19 +166,7 @@ TEST_F(BoxesUnderWmTest, BoxesOfAMainWindowInTheBottomRightCornerAreWhollyOnTheS
   form().move(corner);  // a window's position is its frame's
   ASSERT_TRUE(WaitFor([&] { return Frame(form().winId()).topLeft() == corner; }))
       << "the main window did not reach the corner";
-  QPushButton* const opening[] = {c().Button1, c().Button7};  // a draw's message, the stop amount
-  for (QPushButton* button : opening) {
-    SCOPED_TRACE(button->objectName().toStdString());
-    QRect frame;
-    OnNextModal([&frame](QWidget* box) {
-      frame = SettledFrame(box->winId());
-      box->close();
-    });
-    button->click();
-    ASSERT_FALSE(frame.isEmpty()) << "no box framed";
-    EXPECT_TRUE(screen.contains(frame))
-        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-  }
+  ExpectBoxesOnScreen(c(), screen, [](QWidget* box) { return SettledFrame(box->winId()); });
 }
 
 TEST_F(BoxesUnderWmTest, ABoxWhoseWindowIsDestroyedFromOutsideActsAsClosed) {

@@ -117,19 +117,7 @@ TEST_F(MessageBoxTest, BoxesOfAMainWindowInTheBottomRightCornerAreWhollyOnTheScr
   form().move(screen.bottomRight() - QPoint(outer.width() - 1, outer.height() - 1) -
               (form().frameGeometry().topLeft() - form().pos()));
   ASSERT_EQ(form().frameGeometry().bottomRight(), screen.bottomRight());
-  QPushButton* const opening[] = {c().Button1, c().Button7};  // a draw's message, the stop amount
-  for (QPushButton* button : opening) {
-    SCOPED_TRACE(button->objectName().toStdString());
-    QRect frame;
-    OnNextModal([&frame](QWidget* box) {
-      frame = box->frameGeometry();
-      box->close();
-    });
-    button->click();
-    ASSERT_FALSE(frame.isEmpty()) << "no box opened";
-    EXPECT_TRUE(screen.contains(frame))
-        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-  }
+  ExpectBoxesOnScreen(c(), screen, [](QWidget* box) { return box->frameGeometry(); });
 }
 
 TEST_F(MessageBoxTest, NegativeLeftKeepsTheCentredLeft) {
