@@ -12,10 +12,12 @@ namespace sorbane {
 //   and SIGINT (Ctrl+C): the first of them calls end_session, which saves as
 //   the close box does and ends the program. The signal handler only writes
 //   the signal's number to a pipe; end_session runs from the event loop,
-//   between two events, so a signal never interrupts a save. A second signal
-//   ends the program at once, from the handler, with the status 128 + the
-//   signal's number: whoever sends it will not wait longer. A signal that the
-//   program was started with ignored (nohup) stays ignored.
+//   between two events, so a signal never interrupts a save. A later signal
+//   (a terminal that closes sends SIGHUP twice; a session manager, SIGTERM
+//   then SIGHUP) waits for that save: the program ends as the save has it,
+//   unless the save is still going on 5 s after the first signal, which then
+//   ends it at once with the status 128 + the later signal's number. A signal
+//   that the program was started with ignored (nohup) stays ignored.
 // - The X session manager's request to commit data at logout asks the window
 //   whether it may close (which saves) without ending the program; the
 //   session then ends it.

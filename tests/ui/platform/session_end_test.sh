@@ -3,12 +3,15 @@
 # save as the close box does and end the program normally; a save that fails
 # (a folder that may not be written, a folder lock that another process
 # holds) is told on standard error and in the exit status, and no box waits;
-# a second signal ends the program at once; a signal ignored at the start
-# stays ignored; and copies killed with SIGKILL in the middle of a save leave
+# a second signal waits for the first one's save, at most 5 s, so that the
+# pairs that end a session save; a signal ignored at the start stays
+# ignored; and copies killed with SIGKILL in the middle of a save leave
 # nothing behind once a later copy has saved.
-# Argument: the program.
+# Arguments: the program, and the library that slows its fsync down.
 set -euo pipefail
 program=$(realpath "$1")
+slow_fsync=$(realpath "$2")
+[[ -f $slow_fsync ]] || { echo "session_end_test.sh: no library $2" >&2; exit 2; }
 export QT_QPA_PLATFORM=offscreen
 
 work=$(mktemp -d)
@@ -28,15 +31,17 @@ has_bit() {
   [[ -n $mask ]] && (((16#$mask >> ($1 - 1)) & 1))
 }
 
-# Starts the program, its standard error to the file "errors", and waits until
+# Starts the program, with the environment given (NAME=VALUE arguments) and its
+# standard error to the file "errors", and waits until
 # it handles SIGHUP. A script starts a command in the background with SIGINT
 # ignored, and nohup would ignore SIGHUP, which the program keeps: give them
 # the default.
 start() {
-  env --default-signal=HUP,INT,TERM "$program" 2>"$work/errors" 9<&- &
+  env --default-signal=HUP,INT,TERM "$@" "$program" 2>"$work/errors" 9<&- &
   pid=$!
+  # The shell's child and env come first under the same process number.
   for _ in $(seq 500); do
-    has_bit 1 SigCgt && return 0
+    [[ $(readlink "/proc/$pid/exe") == "$program" ]] && has_bit 1 SigCgt && return 0
     sleep 0.01
   done
   fail "the program did not get ready"
@@ -52,9 +57,12 @@ finish() {
     [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) =~ ^[RSDt]$ ]] || break
     sleep 0.05
   done
-  if kill -0 "$pid" 2>/dev/null && [[ $(awk '/^State:/ { print $2 }' "/proc/$pid/status") != Z ]]; then
+  # Gone from /proc once the shell has collected it.
+  local state
+  state=$(awk '/^State:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+  if [[ -n $state && $state != Z ]]; then
     fail "$what: the program did not end"
-    kill -s KILL "$pid"
+    kill -s KILL "$pid" 2>/dev/null || true
   fi
   status=0
   wait "$pid" || status=$?
@@ -104,8 +112,10 @@ finish "held lock"
 [[ $status -eq 1 ]] || fail "held lock: exit status $status"
 grep -qxF "sorbane: $message" errors || fail "held lock: standard error holds: $(cat errors)"
 
-# A second signal ends the program at once, while the save of the first still
-# waits for the lock, with the status of the signal.
+# A second signal waits for the save of the first; with another process
+# holding the lock, the saves (at the close request, then as the window goes,
+# 3 s each) outlast the 5 s bound: the program ends with the second signal's
+# status.
 start
 kill -s TERM "$pid"
 while has_bit 15 ShdPnd; do sleep 0.01; done
@@ -113,6 +123,41 @@ kill -s TERM "$pid"
 finish "second signal"
 [[ $status -eq 143 ]] || fail "second signal: exit status $status, not 128 + 15"
 exec 9<&-
+
+# Two signals back to back, as a session manager sends SIGTERM then SIGHUP at
+# logout and a closing terminal sends SIGHUP twice: the second waits for the
+# save of the first, which rewrites the file whole.
+for pair in "TERM HUP" "HUP HUP"; do
+  saved=0
+  for _ in $(seq 20); do
+    printf '[TForm1]\r\nFormVersion=0\r\n' >SorbaneV310.ini
+    start
+    # The second may find the program gone already.
+    for signal in $pair; do kill -s "$signal" "$pid" 2>/dev/null || true; done
+    finish "SIG${pair/ /, SIG}"
+    [[ $status -eq 0 ]] && whole && saved=$((saved + 1))
+  done
+  echo "SIG${pair/ /, SIG}: $saved of 20 saved"
+  ((saved == 20)) || fail "SIG${pair/ /, SIG}: only $saved of 20 saved with status 0"
+done
+
+# A save stuck on storage that does not answer (each fsync held 30 s) is
+# abandoned 5 s after the first signal, once a second one has come: the
+# program ends at once with the second signal's status and the old file stays.
+printf '[TForm1]\r\nEdit1_Text=avant\r\n' >SorbaneV310.ini
+cp SorbaneV310.ini before.ini
+# The sanitizers' runtime would want to come before the preloaded library.
+start LD_PRELOAD="$slow_fsync" SLOW_FSYNC_MS=30000 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
+started=$SECONDS
+kill -s TERM "$pid"
+while has_bit 15 ShdPnd; do sleep 0.01; done
+kill -s HUP "$pid"
+finish "stuck save"
+[[ $status -eq 129 ]] || fail "stuck save: exit status $status, not 128 + 1"
+((SECONDS - started < 20)) || fail "stuck save: the program took $((SECONDS - started)) s to end"
+cmp -s SorbaneV310.ini before.ini || fail "stuck save: the old file was not kept"
+rm -f before.ini .SorbaneV310.ini.tmp-*
 
 # Started with SIGTERM ignored (nohup): it stays ignored, and a later SIGHUP
 # is the first signal, which saves and ends the program normally.
