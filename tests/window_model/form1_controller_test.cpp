@@ -35,8 +35,10 @@ class Form1ControllerTest : public SettingsFileTest {
   }
 
   FakeFace face;
-  Form1Controller controller{face, 60};
+  // The window's placement outlives its controller, whose settings storage
+  // gives the events back through it as it goes.
   ControllerForm form{controller};
+  Form1Controller controller{face, 60};
 };
 
 TEST_F(Form1ControllerTest, AnEventShowsTheGamesLatestWritesAndThenTheStatistics) {
