@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "application.h"
+#include "display_loss.h"
 #include "form1_window.h"
 #include "input_box.h"
 #include "session_end.h"
@@ -36,6 +37,15 @@ int main(int argc, char** argv) {
         if (windows_up)
           form1->Controller().CloseQuery();
       });
+
+  // Qt ends the program itself when the display server goes first: what the
+  // user changed is saved all the same, with no box.
+  const sorbane::DisplayLossSave display_loss([&] {
+    if (!windows_up)
+      return;
+    application.BeginSessionEnd();
+    form1->SaveWithoutDisplay();
+  });
 
   form1->show();  // the settings storage's OnShow, then FormShow
   application.exec();

@@ -6,8 +6,9 @@
 #
 # The server picks a free display itself (-displayfd), so the command never
 # talks to a server that another test or the user started; DISPLAY is set
-# for the command, and QT_QPA_PLATFORM=xcb. --wm starts openbox with its
-# default configuration and waits until it manages the screen. --slow-wm
+# for the command, with QT_QPA_PLATFORM=xcb and X_SERVER_PID (the server's
+# process). --wm starts openbox with its default configuration and waits
+# until it manages the screen. --slow-wm
 # runs openbox at the lowest priority beside two busy loops, so that it
 # frames new windows late, as on a loaded machine. The exit status is the
 # command's.
@@ -96,6 +97,8 @@ if ((wm)); then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# For a command that takes the server away under a program.
+export X_SERVER_PID=${pids[0]}
 status=0
 "$@" || status=$?
 exit "$status"

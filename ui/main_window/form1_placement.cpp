@@ -96,7 +96,7 @@ PlacementRecord Form1Placement::GetPlacement() const {
   PlacementRecord placement = record_;
   // The window as it stands now: a notification of its latest change may
   // have reached the window before its geometry did.
-  if (const std::optional<QRect> outer = ReportedNormalRect())
+  if (const std::optional<QRect> outer = last_known_ ? std::nullopt : ReportedNormalRect())
     placement.normal_position = NormalRectFor(record_.normal_position, *outer);
   const Qt::WindowStates state = form_.windowState();
   if (state & Qt::WindowMinimized)
@@ -207,7 +207,9 @@ std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
 FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
   // Qt knows one frame only, the one around this window, whose border is the
   // sizing one; the left and bottom sides are pure border, without a caption.
-  QMargins frame = form_.windowHandle()->frameMargins();
+  if (!last_known_)
+    last_frame_ = form_.windowHandle()->frameMargins();
+  QMargins frame = last_frame_;
   if (frame.isNull())
     frame = kDefaultSizingFrame;
   frame = ToDevicePixels(frame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <optional>
@@ -41,6 +42,10 @@ class Form1Placement : public QObject, public PlacementWindow {
   void Repaint() override;
   bool IsMainWindow() const override;
 
+  // The display is gone: from now on the placement is what was last known of
+  // the window, and nothing asks the window system.
+  void KeepLastKnown() { last_known_ = true; }
+
   bool IsApplicationMinimized() const override;
   void PostMinimizeApplication() override;
 
@@ -67,6 +72,9 @@ class Form1Placement : public QObject, public PlacementWindow {
   // Set while the window waits, maximised or minimised, for a first return
   // to the normal state that the window system may not place right.
   bool place_when_normal_ = false;
+  bool last_known_ = false;
+  // The window's frame as last read, for when the display is gone.
+  mutable QMargins last_frame_;
 };
 
 // The window's designed outer rectangle, brought onto the screens as a stored

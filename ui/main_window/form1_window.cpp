@@ -74,6 +74,11 @@ void TForm1::ConnectHandlers() {
   });
 }
 
+void TForm1::SaveWithoutDisplay() {
+  placement_->KeepLastKnown();
+  controller_.CloseQuery();
+}
+
 void TForm1::SetOuterRect(const QRect& rect) {
   outer_->SetOuterRect(rect);
 }

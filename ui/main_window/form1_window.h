@@ -33,6 +33,10 @@ class TForm1 : public QWidget, public Form1Face {
   const GameState& State() const { return controller_.State(); }
   const OutcomeCounts& Outcomes() const { return controller_.Outcomes(); }
 
+  // Saves the settings as a close request does, from what the window last
+  // knew of its place: for when the display has gone.
+  void SaveWithoutDisplay();
+
   // Moves and sizes the window by its outer rectangle, frame included.
   void SetOuterRect(const QRect& rect);
   // The outer rectangle as the window system reports it; nothing while the
