@@ -55,8 +55,9 @@ inline constexpr int kFolderLockWaitMs = 3000;
 // that folder removes it, under the folder's lock, when it is certainly
 // abandoned: the name tells the writer's machine (WriterMachine), process id
 // and start time, and a file of this machine whose writer no longer runs
-// goes (the start time keeps a reused id from keeping it). A file of another
-// machine or PID namespace stays, as its writer cannot be seen from here;
+// goes (the start time keeps a reused id from keeping it), and so does a file
+// of this machine's name from an earlier boot. A file of another machine or
+// PID namespace stays, as its writer cannot be seen from here;
 // so does a name of earlier builds, which tells no machine, unless it belongs
 // to the process's user and is more than a day old.
 //

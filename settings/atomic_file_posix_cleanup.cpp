@@ -87,18 +87,27 @@ bool IsNameWithoutMachine(const std::string& tag) {
 // Whether a new file, by the part of its name after ".tmp-" and by its
 // status, was certainly left by a writer that is gone. Anything this cannot
 // be sure of stays: a file of another machine (or PID namespace), whose
-// writer this process cannot see; a name that tells no machine, unless the
-// file is this user's own and older than any write; a name not of ours.
+// writer this process cannot see (but a file of this machine's name from an
+// earlier boot goes); a name that tells no machine, unless the file is this
+// user's own and older than any write; a name not of ours.
 bool Abandoned(const std::string& tag, const struct stat& st) {
   if (IsNameWithoutMachine(tag)) {
     return st.st_uid == ::geteuid() && ::time(nullptr) - st.st_mtime > kOldNewFileSeconds;
   }
   // "<machine>-<pid>-<start time>-<random>"
   const std::string machine = WriterMachine();
-  if (machine.empty() || tag.compare(0, machine.size() + 1, machine + "-") != 0) {
+  const std::size_t dash = tag.find('-');
+  if (machine.empty() || dash == std::string::npos) {
     return false;
   }
-  const std::string rest = tag.substr(machine.size() + 1);
+  const std::string writer = tag.substr(0, dash);
+  if (writer != machine) {
+    // This machine before its latest boot: every process of that boot is gone.
+    const WriterMachineParts mine = SplitWriterMachine(machine);
+    const WriterMachineParts theirs = SplitWriterMachine(writer);
+    return !theirs.host.empty() && theirs.host == mine.host && theirs.boot != mine.boot;
+  }
+  const std::string rest = tag.substr(dash + 1);
   const std::size_t first = rest.find('-');
   const std::size_t second = first == std::string::npos ? first : rest.find('-', first + 1);
   if (second == std::string::npos) {

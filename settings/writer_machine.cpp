@@ -11,15 +11,16 @@ namespace sorbane {
 
 namespace {
 
-// FNV-1a, 64 bits.
-void Mix(std::uint64_t& hash, const std::string& text) {
+// FNV-1a, 64 bits, as 16 lowercase hexadecimal digits.
+std::string Hex(const std::string& text) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
   for (const char c : text) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 0x100000001B3ULL;
   }
-  // A separator, so that ("ab", "c") and ("a", "bc") differ.
-  hash ^= 0xFF;
-  hash *= 0x100000001B3ULL;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
 }
 
 std::string BootId() {
@@ -44,13 +45,19 @@ std::string WriterMachine() {
     return {};
   struct utsname names {};
   ::uname(&names);
-  std::uint64_t hash = 0xCBF29CE484222325ULL;
-  Mix(hash, names.nodename);
-  Mix(hash, boot_id);
-  Mix(hash, PidNamespace());
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return hex;
+  return Hex(names.nodename) + "." + Hex(boot_id) + "." + Hex(PidNamespace());
+}
+
+WriterMachineParts SplitWriterMachine(const std::string& name) {
+  const auto hex16 = [](const std::string& part) {
+    return part.size() == 16 && part.find_first_not_of("0123456789abcdef") == std::string::npos;
+  };
+  if (name.size() != 3 * 16 + 2 || name[16] != '.' || name[33] != '.')
+    return {};
+  WriterMachineParts parts{name.substr(0, 16), name.substr(17, 16), name.substr(34, 16)};
+  if (!hex16(parts.host) || !hex16(parts.boot) || !hex16(parts.pid_space))
+    return {};
+  return parts;
 }
 
 }  // namespace sorbane

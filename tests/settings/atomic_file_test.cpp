@@ -439,15 +439,26 @@ void AgeBy(const std::string& path, long seconds) {
 constexpr long kTwoDays = 2 * 24 * 60 * 60;
 
 // Only what is certainly abandoned goes. A new file named for this machine
-// goes once its writer no longer runs; a file of another machine (a home on
-// NFS) or PID namespace (a container) stays, since its writer cannot be seen
-// from here; names of earlier builds, which tell no machine, go only when
-// they are the user's own and old.
+// goes once its writer no longer runs, and so does one of an earlier boot of
+// this machine; a file of another machine (a home on NFS) or PID namespace (a
+// container) stays, since its writer cannot be seen from here; names of
+// earlier builds, which tell no machine or no host, go only when they are the
+// user's own and old, or not at all.
 TEST(AtomicFile, OnlyCertainlyAbandonedNewFilesGo) {
   const std::string machine = WriterMachine();
-  ASSERT_EQ(machine.size(), 16u);
-  std::string other_machine = machine;
-  other_machine[0] = other_machine[0] == 'a' ? 'b' : 'a';
+  const WriterMachineParts parts = SplitWriterMachine(machine);
+  ASSERT_FALSE(parts.host.empty()) << machine;
+  const auto other = [](std::string hex) {
+    hex[0] = hex[0] == 'a' ? 'b' : 'a';
+    return hex;
+  };
+  const std::string other_machine = other(parts.host) + "." + parts.boot + "." + parts.pid_space;
+  const std::string earlier_boot =
+      parts.host + "." + other(parts.boot) + "." + other(parts.pid_space);
+  const std::string other_host_boot =
+      other(parts.host) + "." + other(parts.boot) + "." + parts.pid_space;
+  const std::string container = parts.host + "." + parts.boot + "." + other(parts.pid_space);
+  const std::string earlier_build = parts.boot;  // one hash of the three
 
   TempDir dir;
   const std::string file = dir.File("f.ini");
@@ -477,6 +488,11 @@ TEST(AtomicFile, OnlyCertainlyAbandonedNewFilesGo) {
       {".f.ini.tmp-" + machine + "-" + running + "-abc123", kTwoDays, false},
       {".f.ini.tmp-" + other_machine + "-" + dead + "-abc123", kTwoDays, false},
       {".f.ini.tmp-" + other_machine + "-" + std::to_string(sleeper) + "-1-abc123", 0, false},
+      // This machine before it last booted, even with a process id that runs now.
+      {".f.ini.tmp-" + earlier_boot + "-" + running + "-abc124", 0, true},
+      {".f.ini.tmp-" + other_host_boot + "-" + dead + "-abc124", kTwoDays, false},
+      {".f.ini.tmp-" + container + "-" + dead + "-abc124", kTwoDays, false},
+      {".f.ini.tmp-" + earlier_build + "-" + dead + "-abc124", kTwoDays, false},
       {".f.ini.tmp-Ab3dE9", kTwoDays, true},
       {".f.ini.tmp-Ab3dE8", 60, false},  // too young to judge
       {".f.ini.tmp-" + dead + "-Ab3dE9", kTwoDays, true},
