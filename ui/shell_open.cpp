@@ -1,5 +1,8 @@
 #include "shell_open.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -8,12 +11,30 @@
 
 namespace sorbane {
 
+namespace {
+
+// The desktop's query, in a process group of its own: xdg-mime is a script
+// whose own children a kill of the script alone would leave running. A query
+// still going when the program ends goes with all its children.
+class DesktopQuery : public QProcess {
+ public:
+  explicit DesktopQuery(QObject* parent) : QProcess(parent) {
+    setChildProcessModifier([] { ::setpgid(0, 0); });
+  }
+  ~DesktopQuery() override {
+    if (state() != NotRunning && processId() > 0)
+      ::kill(-static_cast<pid_t>(processId()), SIGKILL);
+  }
+};
+
+}  // namespace
+
 void ShellOpen(const std::string& path, std::function<void(bool opened)> done) {
   const QString file = QString::fromStdString(path);
   const QString mime_type = QMimeDatabase().mimeTypeForFile(file).name();
   // The query may take seconds on a loaded desktop: its answer is awaited by
   // the event loop, and a slow answer is no failure.
-  auto* query = new QProcess(QCoreApplication::instance());
+  auto* query = new DesktopQuery(QCoreApplication::instance());
   // Either finished or, when xdg-mime cannot be started, FailedToStart.
   const auto finish = [query, file, done = std::move(done)](bool registered) {
     query->deleteLater();

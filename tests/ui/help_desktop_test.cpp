@@ -83,7 +83,6 @@ class HelpDesktopTest : public ProgramRunTest {
 
   std::string help_;
 
- private:
   void Script(const std::string& name, const std::string& body) const {
     const std::string path = bin_ + "/" + name;
     std::ofstream(path) << "#!/bin/sh\n" << body;
@@ -91,6 +90,8 @@ class HelpDesktopTest : public ProgramRunTest {
   }
 
   std::string bin_;
+
+ private:
   std::string saved_path_;
 };
 
@@ -125,6 +126,24 @@ TEST_F(HelpDesktopTest, NoViewerForTheDocumentIsReportedWhenTheDesktopAnswers) {
       messages.texts,
       std::vector<QString>{QString::fromStdString("Impossible d'afficher le fichier " + help_)});
   EXPECT_TRUE(Lines("opened").empty());
+}
+
+// The desktop's query is a script with children of its own: a query still
+// going when the program ends takes them all with it.
+TEST_F(HelpDesktopTest, AQueryStillGoingAtTheEndLeavesNoProcessOfItsOwnBehind) {
+  Script("xdg-mime", "sleep 600 &\necho $! >'" + bin_ + "/child'\nwait\n");
+  Start();
+  PressF1();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Lines("child").size() == 1; }, kGuardMs));
+  const std::string child = Lines("child").front();
+  End(Ending::kButton5);  // the application object goes, with the queries it holds
+  // Gone, or a zombie until the system collects it.
+  const auto gone = [&child] {
+    std::ifstream stat("/proc/" + child + "/stat");
+    std::string line;
+    return !std::getline(stat, line) || line.find(") Z ") != std::string::npos;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(gone, kGuardMs)) << "the query's child " << child << " still runs";
 }
 
 }  // namespace
