@@ -25,6 +25,10 @@ inline constexpr std::int32_t kShowNormal = 1;
 inline constexpr std::int32_t kShowMinimized = 2;
 inline constexpr std::int32_t kShowMaximized = 3;
 
+// A flag of a placement record: the window was maximised when it was
+// minimised, and comes back maximised.
+inline constexpr std::int32_t kRestoreToMaximized = 0x0002;
+
 struct PlacementPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;

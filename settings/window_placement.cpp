@@ -104,9 +104,13 @@ void TFormPlacement::RestoreWindowPlacement() {
   if (keep_state) {
     const WindowState state = StateOfShowCmd(ReadIntSetting("ShowCmd", 0));
     if (state == WindowState::kMinimized && window_.IsMainWindow()) {
-      // The main window comes up normal and then the whole application
-      // minimises, as it was when the settings were saved.
-      window_.RecordNormalState();
+      // The main window comes up normal, or maximised when it was minimised
+      // from that state, and then the whole application minimises, as it was
+      // when the settings were saved.
+      if (ReadIntSetting("Flags", 0) & kRestoreToMaximized)
+        window_.SetWindowState(WindowState::kMaximized);
+      else
+        window_.RecordNormalState();
       window_.PostMinimizeApplication();
       return;
     }

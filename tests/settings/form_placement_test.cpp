@@ -268,6 +268,15 @@ TEST_F(FormPlacementTest, APlacementSavedAtAnotherResolutionIsNotApplied) {
   }
 }
 
+// Minimised from the maximised state, the main window comes back maximised
+// under its minimised application.
+TEST_F(FormPlacementTest, MinimisedFromMaximisedComesBackMaximised) {
+  Lines log = RestoreLog({"Flags=2", "ShowCmd=2"}, [](FakeForm&) {});
+  ASSERT_FALSE(log.empty());
+  log.pop_back();
+  EXPECT_EQ(log, (Lines{"SetWindowState maximized", "PostMinimizeApplication"}));
+}
+
 TEST_F(FormPlacementTest, TheStoredShowCommandGivesTheState) {
   const Lines normal = {"SetWindowState normal", "Repaint"};
   const Lines maximized = {"SetWindowState maximized", "Repaint"};

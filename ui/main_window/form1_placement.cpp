@@ -99,6 +99,12 @@ PlacementRecord Form1Placement::GetPlacement() const {
   if (const std::optional<QRect> outer = last_known_ ? std::nullopt : ReportedNormalRect())
     placement.normal_position = NormalRectFor(record_.normal_position, *outer);
   const Qt::WindowStates state = form_.windowState();
+  // Minimised, it comes back maximised when it was so before; the flag means
+  // nothing to a window that is not minimised, and is passed back as it came.
+  if ((state & Qt::WindowMinimized) && (state & Qt::WindowMaximized))
+    placement.flags |= kRestoreToMaximized;
+  else if (state & Qt::WindowMinimized)
+    placement.flags &= ~kRestoreToMaximized;
   if (state & Qt::WindowMinimized)
     placement.show_cmd = kShowMinimized;
   else if (state & Qt::WindowMaximized)

@@ -202,6 +202,25 @@ TEST_F(Form1PlacementTest, EndedMinimisedItComesBackMinimised) {
   EXPECT_EQ(form().frameGeometry(), kDesigned);
 }
 
+TEST_F(Form1PlacementTest, MinimisedFromMaximisedItComesBackMaximised) {
+  Start();
+  form().showMaximized();
+  ASSERT_TRUE(WaitUntil([this] { return form().isMaximized(); }));
+  form().showMinimized();
+  ASSERT_TRUE(WaitUntil([this] { return form().isMinimized(); }));
+  End(Ending::kButton5);
+  EXPECT_EQ(FileLines()[2], "Flags=2");
+  EXPECT_EQ(FileLines()[3], "ShowCmd=2");
+
+  Start();
+  EXPECT_TRUE(WaitUntil([this] { return form().isMinimized(); }));
+  // The window system gives it back, as from its task bar.
+  form().setWindowState(form().windowState() & ~Qt::WindowMinimized);
+  EXPECT_TRUE(WaitUntil([this] { return form().isMaximized() && !form().isMinimized(); }));
+  End(Ending::kCloseBox);
+  EXPECT_EQ(FileLines()[3], "ShowCmd=3");
+}
+
 TEST_F(Form1PlacementTest, FlagsAndTheMinimisedPositionArePassedBackTheMaximisedOneIsAdjusted) {
   const std::string norm_pos = "NormPos=" + Dev({100, 50, 400, 350});
   WriteLines({"[TForm1]", "Flags=2", "MinMaxPos=5,6,7,8", norm_pos});
