@@ -19,6 +19,8 @@
 //   win32_probe scrollbars        which scroll bars the main window shows:
 //                                 horizontal vertical, 1 or 0
 //   win32_probe dpi               the system's pixels per inch
+//   win32_probe names             what a screen reader reads as each control's
+//                                 name (probe_reading.cpp)
 //
 // The probe is DPI-aware, so that it reads device pixels as the program does.
 // Exit status 1 when the window or the control is not there.
@@ -30,6 +32,7 @@
 #include <string>
 
 #include "form1_table.h"
+#include "probe_reading.h"
 
 namespace {
 
@@ -145,6 +148,8 @@ int main(int argc, char** argv) {
   HWND form = FindWindowW(L"TForm1", nullptr);
   if (!form)
     return 1;
+  if (verb == "names")
+    return PrintControlNames(form);
   if (verb == "origin") {
     POINT origin{0, 0};
     ClientToScreen(form, &origin);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <windows.h>
+
+// For win32_probe: what a reader of the program gets.
+
+// What a screen reader reads as the name of each control of the main window
+// that takes the focus, and of each picture.
+int PrintControlNames(HWND form);
