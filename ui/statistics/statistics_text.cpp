@@ -1,21 +1,9 @@
 #include "statistics_text.h"
 
-#include <QLocale>
-#include <cmath>
-
 #include "qt_text.h"
 #include "statistics_texts.h"
 
 namespace sorbane {
-
-namespace {
-
-const QLocale& French() {
-  static const QLocale locale(QLocale::French, QLocale::France);
-  return locale;
-}
-
-}  // namespace
 
 QString CountText(std::int64_t count) {
   return FromGame(FrenchCount(count));
@@ -35,11 +23,6 @@ QString EurosText(double euros, int decimals) {
 
 QString DeviationText(double deviation) {
   return FromGame(FrenchDeviation(deviation));
-}
-
-QString DecadeText(int d) {
-  return d >= 0 ? French().toString(static_cast<qlonglong>(std::llround(std::pow(10.0, d))))
-                : French().toString(std::pow(10.0, d), 'f', -d);
 }
 
 QString ChartDescription(const std::vector<GoodNumbersCount>& counts) {

@@ -14,8 +14,6 @@ QString ExpectedText(double expected);
 QString PercentText(double rate);
 QString EurosText(double euros, int decimals);
 QString DeviationText(double deviation);
-// 10 to the power d: "1 000", "0,01".
-QString DecadeText(int d);
 // The chart's figures as sentences, for a screen reader.
 QString ChartDescription(const std::vector<GoodNumbersCount>& counts);
 
