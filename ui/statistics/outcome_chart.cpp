@@ -8,6 +8,7 @@
 
 #include "qt_text.h"
 #include "statistics_text.h"
+#include "statistics_texts.h"
 
 namespace sorbane {
 
@@ -73,20 +74,24 @@ QSize OutcomeChart::minimumSizeHint() const {
 
 void OutcomeChart::Arrange() {
   const QFontMetrics fm = fontMetrics();
+  has_narrow_space_ = HasNarrowSpace(font());
   // The labels of the decades that counts reach, laid out before a run needs
   // them: a rescale during a run then only paints.
   if (texts_.isEmpty())
     for (int d = -ChartScale::kDecades - 1; d <= ChartScale::kMostDecade; ++d)
-      Text(FromGame(DecadeText(d)));
+      Text(Decade(d));
   axis_width_ = 0;
   for (int d = scale_.Low(); d <= scale_.High(); ++d)
     axis_width_ =
-        std::max(axis_width_,
-                 static_cast<int>(std::ceil(Text(FromGame(DecadeText(d))).size().width())) + 12);
+        std::max(axis_width_, static_cast<int>(std::ceil(Text(Decade(d)).size().width())) + 12);
   const int legend_height = fm.height() + 8;
   plot_ = QRect(axis_width_, legend_height + 4, width() - axis_width_ - 10,
                 height() - legend_height - 2 * fm.height() - 14);
   bars_ = Bars();
+}
+
+QString OutcomeChart::Decade(int d) const {
+  return FromGame(GroupedForFont(DecadeText(d), has_narrow_space_));
 }
 
 bool OutcomeChart::Plotted() const {
@@ -237,7 +242,7 @@ void OutcomeChart::PaintBackground() {
       continue;
     p.setPen(text);
     DrawText(p, QRect(0, y - fm.height() / 2, axis_width_ - 6, fm.height()),
-             Qt::AlignRight | Qt::AlignVCenter, FromGame(DecadeText(d)));
+             Qt::AlignRight | Qt::AlignVCenter, Decade(d));
   }
 
   p.setPen(text);

@@ -43,12 +43,15 @@ class OutcomeChart : public QWidget {
   std::vector<QRectF> Bars() const;
   bool Plotted() const;
   void PaintBackground();
+  // 10 to the power d, grouped as the font allows.
+  QString Decade(int d) const;
   // A text of the background, laid out once in the font.
   const QStaticText& Text(const QString& text);
   void DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text);
 
   std::vector<GoodNumbersCount> counts_;
   ChartScale scale_;
+  bool has_narrow_space_ = true;  // the font's
   int axis_width_ = 0;
   QRect plot_;
   std::vector<QRectF> bars_;

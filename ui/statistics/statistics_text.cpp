@@ -1,5 +1,7 @@
 #include "statistics_text.h"
 
+#include <QRawFont>
+
 #include "qt_text.h"
 #include "statistics_texts.h"
 
@@ -23,6 +25,10 @@ QString EurosText(double euros, int decimals) {
 
 QString DeviationText(double deviation) {
   return FromGame(FrenchDeviation(deviation));
+}
+
+bool HasNarrowSpace(const QFont& font) {
+  return QRawFont::fromFont(font).supportsCharacter(char32_t{0x202F});
 }
 
 QString ChartDescription(const std::vector<GoodNumbersCount>& counts) {
