@@ -1,9 +1,12 @@
 #include "probe_reading.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <string>
 
 #include "form1_table.h"
+#include "statistics_texts.h"
 
 namespace {
 
@@ -77,5 +80,85 @@ int PrintControlNames(HWND form) {
       std::printf(" %s", table[static_cast<std::size_t>(i)].name);
   }
   std::printf("\n");
+  return 0;
+}
+
+namespace {
+
+HWND ChildOf(HWND parent, const wchar_t* window_class) {
+  return FindWindowExW(parent, nullptr, window_class, nullptr);
+}
+
+// The system's message font, which the statistics window uses, in a device
+// context of the screen.
+class MessageFont {
+ public:
+  MessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    dc_ = GetDC(nullptr);
+    old_ = SelectObject(dc_, font_);
+  }
+  ~MessageFont() {
+    SelectObject(dc_, old_);
+    ReleaseDC(nullptr, dc_);
+    DeleteObject(font_);
+  }
+  MessageFont(const MessageFont&) = delete;
+  MessageFont& operator=(const MessageFont&) = delete;
+
+  int Width(const std::wstring& text) const {
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+  bool Has(wchar_t character) const {
+    WORD glyph = 0xFFFF;
+    return GetGlyphIndicesW(dc_, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+           glyph != 0xFFFF;
+  }
+
+ private:
+  HFONT font_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+}  // namespace
+
+// "chart LEFT TOP RIGHT BOTTOM" on the screen, or "chart none" when it is not
+// shown; "table HSCROLL INSIDE" with 1 when the table scrolls sideways and
+// the width inside its frame; then "column WIDTH TITLE_WIDTH TITLE" for each
+// column, the title's width in the window's font; "font_has_narrow_space 1"
+// when that font has U+202F, else 0.
+int PrintStatisticsLayout(HWND statistics) {
+  const MessageFont font;
+  HWND chart = ChildOf(statistics, L"SorbaneOutcomeChart");
+  if (chart && IsWindowVisible(chart)) {
+    RECT r;
+    GetWindowRect(chart, &r);
+    std::printf("chart %ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+  } else {
+    std::printf("chart none\n");
+  }
+  HWND table = ChildOf(statistics, WC_LISTVIEWW);
+  if (!table)
+    return 1;
+  RECT inside;
+  GetClientRect(table, &inside);
+  std::printf("table %d %ld\n", (GetWindowLongPtrW(table, GWL_STYLE) & WS_HSCROLL) != 0,
+              inside.right);
+  for (std::size_t column = 0; column < sorbane::kOutcomeColumns.size(); ++column) {
+    const char* title = sorbane::kOutcomeColumns[column];
+    const int length = MultiByteToWideChar(CP_UTF8, 0, title, -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, title, -1, wide.data(), length);
+    wide.pop_back();
+    const LRESULT width = SendMessageW(table, LVM_GETCOLUMNWIDTH, column, 0);
+    std::printf("column %ld %d %s\n", static_cast<long>(width), font.Width(wide), title);
+  }
+  std::printf("font_has_narrow_space %d\n", font.Has(L'\u202F'));
   return 0;
 }

@@ -21,6 +21,8 @@
 //   win32_probe dpi               the system's pixels per inch
 //   win32_probe names             what a screen reader reads as each control's
 //                                 name (probe_reading.cpp)
+//   win32_probe statistics        the statistics window's chart and table
+//                                 columns (probe_reading.cpp)
 //
 // The probe is DPI-aware, so that it reads device pixels as the program does.
 // Exit status 1 when the window or the control is not there.
@@ -145,6 +147,10 @@ int main(int argc, char** argv) {
   }
   if (verb == "clipboard")
     return Clipboard();
+  if (verb == "statistics") {
+    HWND statistics = Visible(L"TStatisticsForm");
+    return statistics ? PrintStatisticsLayout(statistics) : 1;
+  }
   HWND form = FindWindowW(L"TForm1", nullptr);
   if (!form)
     return 1;
