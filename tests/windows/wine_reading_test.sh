@@ -57,18 +57,12 @@ found=$(sed 's/ *$//' <<<"$names")
 [[ $found == "$expected" ]] || fail "names as a screen reader finds them:
 $found"
 
-# The statistics window after a run of 1000 draws, from the background menu
-# (a right click between the controls, at 240,160 of the client area).
+# The statistics window after a run of 1000 draws, from the background menu.
 click_control Button2
 wait_for "a combination" text_matches Edit4 '^([0-9]+ - ){6}[0-9]+$'
 click_control Button6
 wait_for "a run of 1000" text_matches Edit5 '/1000$'
-read -r x y < <(probe origin)
-xdotool mousemove $((x + 240)) $((y + 160)) click 3
-wait_for "the background menu" shown '#32768'
-read -r x y _ _ < <(probe rect '#32768')
-xdotool mousemove $((x + 20)) $((y + 10)) click 1
-wait_for "the statistics window" shown TStatisticsForm
+open_statistics
 statistics_of_1000() { probe texts TStatisticsForm | grep -qE ' sur 1[^0-9]{1,3}000$'; }
 wait_for "the statistics of 1000 draws" statistics_of_1000
 
