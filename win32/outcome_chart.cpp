@@ -63,8 +63,9 @@ OutcomeChart::OutcomeChart(HWND parent, HINSTANCE instance) {
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = kClassName;
   RegisterClassExW(&window_class);
-  window_ =
-      CreateWindowExW(0, kClassName, L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr, instance, this);
+  // Its text is the name that a screen reader reads.
+  window_ = CreateWindowExW(0, kClassName, Wide(kChartName).c_str(), WS_CHILD, 0, 0, 0, 0, parent,
+                            nullptr, instance, this);
 }
 
 void OutcomeChart::SetFont(HFONT font, bool has_narrow_space) {

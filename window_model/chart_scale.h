@@ -43,6 +43,11 @@ class ChartScale {
   int high_ = 1;
 };
 
+// What a screen reader announces of the chart.
+inline constexpr const char* kChartName =
+    "Diagramme des tirages observés et attendus par nombre de bons numéros, échelle "
+    "logarithmique";
+
 // 10 to the power d as the chart's axis shows it: "1 000", "1", "0,01"; the
 // digits grouped as the statistics window's texts are.
 std::string DecadeText(int d);

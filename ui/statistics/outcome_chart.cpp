@@ -22,9 +22,7 @@ const QColor kWinningBand(232, 246, 232);
 }  // namespace
 
 OutcomeChart::OutcomeChart(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral(
-      "Diagramme des tirages observés et attendus par nombre de bons numéros, échelle "
-      "logarithmique"));
+  setAccessibleName(FromGame(kChartName));
   setBackgroundRole(QPalette::Base);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the background pixmap covers it all
 }
