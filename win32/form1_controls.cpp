@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "form1_names.h"
 #include "resource_ids.h"
 #include "wide_text.h"
 
@@ -83,9 +84,12 @@ void Form1Controls::Create(HWND window, HINSTANCE instance, int dpi) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const ControlSpec& entry = table[i];
     const ControlClass kind = ClassOf(entry);
+    // A picture's text names it for a screen reader; its icon is set apart.
+    const std::string text =
+        entry.kind == ControlKind::kPicture ? AccessibleName(entry) : entry.caption;
     HWND control = CreateWindowExW(
-        kind.ex_style, kind.name, Wide(entry.caption).c_str(), WS_CHILD | kind.style, 0, 0, 0, 0,
-        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + i)), instance, nullptr);
+        kind.ex_style, kind.name, Wide(text).c_str(), WS_CHILD | kind.style, 0, 0, 0, 0, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + i)), instance, nullptr);
     if (!control)
       throw std::runtime_error(std::string("cannot create ") + entry.name);
     controls_[i] = control;
@@ -100,11 +104,22 @@ void Form1Controls::Create(HWND window, HINSTANCE instance, int dpi) {
       AddHint(control, entry.hint);
   }
   // The focus goes along the tab order, which is the order of the windows.
+  // A screen reader names a field by the static control right before it in
+  // that order: its caption, or a hidden one with its name where it has no
+  // caption. Statics take no focus, so the tab order stays.
   HWND previous = HWND_TOP;
-  for (const ControlSpec* entry : Form1TabOrder()) {
-    HWND control = Get(entry->name);
+  const auto place_next = [&previous](HWND control) {
     SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     previous = control;
+  };
+  for (const ControlSpec* entry : Form1TabOrder()) {
+    if (const ControlSpec* label = NamingLabel(*entry))
+      place_next(Get(label->name));
+    else if (entry->kind == ControlKind::kEdit)
+      place_next(CreateWindowExW(0, L"STATIC", Wide(AccessibleName(*entry)).c_str(),
+                                 WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window, nullptr, instance,
+                                 nullptr));
+    place_next(Get(entry->name));
   }
   LayOut(dpi);
   for (std::size_t i = 0; i < table.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "application.h"
@@ -32,6 +33,19 @@ void SetCell(HWND table, int row, int column, const std::string& text) {
   ListView_GetItemText(table, row, column, current, 256);
   if (wide != current)
     ListView_SetItemText(table, row, column, wide.data());
+}
+
+// Whether the font has a glyph of its own for the character.
+bool FontHas(HFONT font, wchar_t character) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  WORD glyph = 0xFFFF;
+  const bool found =
+      GetGlyphIndicesW(dc, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+      glyph != 0xFFFF;
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return found;
 }
 
 }  // namespace
@@ -80,13 +94,17 @@ void StatisticsWindow::Create() {
   GetWindowRect(owner_, &owner);
   window_ =
       CreateWindowExW(0, kClassName, L"Statistiques – Sorbane", WS_OVERLAPPEDWINDOW, owner.right,
-                      owner.top, Scale(620), Scale(500), owner_, nullptr, instance, this);
+                      owner.top, Scale(620), Scale(640), owner_, nullptr, instance, this);
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   font_ = CreateFontIndirectW(&metrics.lfMessageFont);
   metrics.lfMessageFont.lfWeight = FW_BOLD;
   bold_ = CreateFontIndirectW(&metrics.lfMessageFont);
+  // Digits grouped with a character the font has (Wine's stand-in for the
+  // system font lacks U+202F, Segoe UI has it).
+  font_has_narrow_space_ = FontHas(font_, L'\u202F');
+  refresh_.SetFontHasNarrowSpace(font_has_narrow_space_);
 
   const auto make_static = [&](const wchar_t* text, DWORD style) {
     HWND control = CreateWindowExW(0, L"STATIC", text, WS_CHILD | SS_NOPREFIX | style, 0, 0, 0, 0,
@@ -102,6 +120,9 @@ void StatisticsWindow::Create() {
   sentence_ = make_static(L"", SS_LEFT);
   SendMessageW(sentence_, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
 
+  chart_ = std::make_unique<OutcomeChart>(window_, instance);
+  chart_->SetFont(font_, font_has_narrow_space_);
+
   table_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                            WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER, 0, 0, 0, 0,
                            window_, nullptr, instance, nullptr);
@@ -112,7 +133,7 @@ void StatisticsWindow::Create() {
     LVCOLUMNW info{};
     info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     info.fmt = column < 3 ? LVCFMT_CENTER : LVCFMT_RIGHT;
-    info.cx = Scale(column < 3 ? 80 : 120);
+    info.cx = Scale(80);
     info.pszText = title.data();
     ListView_InsertColumn(table_, column, &info);
   }
@@ -120,7 +141,8 @@ void StatisticsWindow::Create() {
 }
 
 // Figures on top, each caption right-aligned before its value, the sentence
-// below them, and the table filling the rest.
+// below them, then the chart and the table sharing the rest, a third and two
+// thirds, the chart never lower than its legend, scale and axis need.
 void StatisticsWindow::LayOut() {
   RECT client;
   GetClientRect(window_, &client);
@@ -139,7 +161,47 @@ void StatisticsWindow::LayOut() {
   }
   SetWindowPos(sentence_, nullptr, margin, top, width, 2 * line, SWP_NOZORDER);
   top += 2 * line;
-  SetWindowPos(table_, nullptr, margin, top, width, client.bottom - top - margin, SWP_NOZORDER);
+  const int rest = std::max(0, static_cast<int>(client.bottom) - top - margin);
+  const int chart_height = std::min(rest, std::max(Scale(170), rest / 3));
+  SetWindowPos(chart_->Handle(), nullptr, margin, top, width, chart_height, SWP_NOZORDER);
+  top += chart_height + Scale(6);
+  SetWindowPos(table_, nullptr, margin, top, width,
+               std::max(0, static_cast<int>(client.bottom) - top - margin), SWP_NOZORDER);
+  FitColumns();
+}
+
+void StatisticsWindow::FitColumns() {
+  constexpr int kColumns = static_cast<int>(kOutcomeColumnCount);
+  std::array<int, kOutcomeColumnCount> widths{};
+  // A column's header, and its cells, with the room that the list view
+  // leaves around a text.
+  for (int column = 0; column < kColumns; ++column) {
+    const std::wstring title = Wide(kOutcomeColumns[static_cast<std::size_t>(column)]);
+    int need = ListView_GetStringWidth(table_, title.c_str()) + Scale(16);
+    for (int row = 0; row < ListView_GetItemCount(table_); ++row) {
+      wchar_t text[256] = {};
+      ListView_GetItemText(table_, row, column, text, 256);
+      need = std::max(need, ListView_GetStringWidth(table_, text) + Scale(14));
+    }
+    widths[static_cast<std::size_t>(column)] = need;
+  }
+  // The width inside the frame, a vertical scroll bar's width kept for when
+  // the rows outgrow the view.
+  RECT frame;
+  GetWindowRect(table_, &frame);
+  const int inside =
+      frame.right - frame.left - 2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
+  int total = 0;
+  for (int width : widths)
+    total += width;
+  const int spare = std::max(0, inside - total);
+  for (int column = 0; column < kColumns; ++column) {
+    int width = widths[static_cast<std::size_t>(column)] + spare / kColumns;
+    if (column == kColumns - 1)
+      width += spare % kColumns;
+    if (ListView_GetColumnWidth(table_, column) != width)
+      ListView_SetColumnWidth(table_, column, width);
+  }
 }
 
 StatisticsWindow::StatisticsWindow(const Game& game, HWND owner)
@@ -177,6 +239,7 @@ void StatisticsWindow::ShowContent(const StatisticsContent& content) {
     ShowWindow(captions_[row], figures ? SW_SHOWNA : SW_HIDE);
     ShowWindow(values_[row], figures ? SW_SHOWNA : SW_HIDE);
   }
+  ShowWindow(chart_->Handle(), figures ? SW_SHOWNA : SW_HIDE);
   ShowWindow(table_, figures ? SW_SHOWNA : SW_HIDE);
   if (!figures) {
     ShowWindow(sentence_, SW_HIDE);
@@ -200,6 +263,8 @@ void StatisticsWindow::ShowContent(const StatisticsContent& content) {
   SetText(sentence_, content.sentence);
   ShowWindow(sentence_, content.sentence.empty() ? SW_HIDE : SW_SHOWNA);
 
+  chart_->SetCounts(content.statistics.good_numbers);
+
   const std::vector<OutcomeTexts>& lines = content.lines;
   const int count = static_cast<int>(lines.size());
   while (ListView_GetItemCount(table_) > count)
@@ -212,6 +277,7 @@ void StatisticsWindow::ShowContent(const StatisticsContent& content) {
   for (int row = 0; row < count; ++row)
     for (std::size_t column = 0; column < kOutcomeColumnCount; ++column)
       SetCell(table_, row, static_cast<int>(column), lines[static_cast<std::size_t>(row)][column]);
+  FitColumns();
 }
 
 LRESULT CALLBACK StatisticsWindow::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {

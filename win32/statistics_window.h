@@ -5,7 +5,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
+#include "outcome_chart.h"
 #include "statistics_refresh.h"
 
 namespace sorbane {
@@ -43,6 +45,9 @@ class StatisticsWindow {
   void Create();
   void ShowContent(const StatisticsContent& content);
   void LayOut();
+  // Widens the table's columns to their headers and cells, and shares the
+  // rest of its width among them.
+  void FitColumns();
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
   HWND owner_;
@@ -53,9 +58,11 @@ class StatisticsWindow {
   // Stressed rows are in bold, two lines high.
   std::array<bool, kStatisticsFigureCount> stressed_{};
   HWND sentence_ = nullptr;
+  std::unique_ptr<OutcomeChart> chart_;
   HWND table_ = nullptr;
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
+  bool font_has_narrow_space_ = true;
   int dpi_ = 96;
   StatisticsRefresh refresh_;
   std::chrono::steady_clock::time_point created_;

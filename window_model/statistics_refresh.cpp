@@ -7,6 +7,13 @@ namespace sorbane {
 StatisticsRefresh::StatisticsRefresh(const Game& game)
     : game_(game), budget_(kStatisticsRunShare) {}
 
+void StatisticsRefresh::SetFontHasNarrowSpace(bool has) {
+  if (has == font_has_narrow_space_)
+    return;
+  font_has_narrow_space_ = has;
+  shown_counts_.reset();
+}
+
 std::optional<StatisticsContent> StatisticsRefresh::AtEventEnd() {
   budget_.EndRun();
   return Changed();
@@ -34,6 +41,15 @@ std::optional<StatisticsContent> StatisticsRefresh::Changed() {
   content.figures = StatisticsFigures(content.statistics);
   content.sentence = UnusualWinRateSentence(content.statistics);
   content.lines = OutcomeLineTexts(content.statistics);
+  if (!font_has_narrow_space_) {
+    for (StatisticsFigure& figure : content.figures)
+      figure.value = GroupedForFont(std::move(figure.value), false);
+    content.sentence = GroupedForFont(std::move(content.sentence), false);
+    for (OutcomeTexts& line : content.lines) {
+      for (std::string& text : line)
+        text = GroupedForFont(std::move(text), false);
+    }
+  }
   return content;
 }
 

@@ -34,6 +34,10 @@ class StatisticsRefresh {
  public:
   explicit StatisticsRefresh(const Game& game);
 
+  // Whether the window's font has the narrow no-break space that groups
+  // digits (GroupedForFont); the next refresh shows every text anew.
+  void SetFontHasNarrowSpace(bool has);
+
   // At the end of an event or before a box: a run, if one was going on, has
   // ended. The content to show, or nothing when it is shown already.
   std::optional<StatisticsContent> AtEventEnd();
@@ -48,6 +52,7 @@ class StatisticsRefresh {
   RefreshBudget budget_;
   std::optional<OutcomeCounts> shown_counts_;
   std::optional<bool> shown_ready_;
+  bool font_has_narrow_space_ = true;
 };
 
 }  // namespace sorbane

@@ -81,6 +81,15 @@ std::string FrenchCount(std::int64_t count) {
   return Fixed(static_cast<double>(count), 0);
 }
 
+std::string GroupedForFont(std::string text, bool font_has_narrow_space) {
+  if (font_has_narrow_space)
+    return text;
+  for (std::size_t at = text.find(kNarrowNoBreakSpace); at != std::string::npos;
+       at = text.find(kNarrowNoBreakSpace, at + kNoBreakSpace.size()))
+    text.replace(at, kNarrowNoBreakSpace.size(), kNoBreakSpace);
+  return text;
+}
+
 std::string FrenchExpected(double expected) {
   if (expected >= 100)
     return Fixed(static_cast<double>(std::llround(expected)), 0);

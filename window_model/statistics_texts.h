@@ -14,6 +14,12 @@ namespace sorbane {
 // before "%" and "€".
 
 std::string FrenchCount(std::int64_t count);
+
+// The text as a window shows it in a font: digits stay grouped with the
+// narrow no-break space U+202F where the font has that character, and with
+// the no-break space U+00A0 where it lacks it, rather than with a missing
+// glyph's box or a character of another font.
+std::string GroupedForFont(std::string text, bool font_has_narrow_space);
 // An expected count: whole from 100 up, else with the decimals that show it.
 std::string FrenchExpected(double expected);
 std::string FrenchPercent(double rate);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form1_keys.h"
+#include "form1_names.h"
 #include "form1_table.h"
 
 namespace sorbane {
@@ -42,6 +43,46 @@ TEST(Form1Table, ButtonsHaveDistinctAcceleratorsAndOnlyTheRunButtonsCarryHints) 
 TEST(Form1Table, UnknownNameIsRefused) {
   EXPECT_STREQ(Form1Control("perdu").name, "perdu");
   EXPECT_THROW(Form1Control("Button8"), std::out_of_range);
+}
+
+// What a screen reader announces: every control that takes the focus, and
+// each picture, has a name of its own; a captioned field is named by its
+// caption without the trailing blank, and that caption is its label.
+TEST(Form1Names, EveryFocusableControlAndPictureHasItsOwnName) {
+  const struct {
+    const char* control;
+    const char* name;
+    const char* label;
+  } cases[] = {
+      {"Button1", "Générer un tirage", nullptr},
+      {"Button2", "Générer la combinaison", nullptr},
+      {"Button7", "Arrêter si...", nullptr},
+      {"CheckBox1", "Bloquer les alertes", nullptr},
+      {"Edit1", "Numéros bleus", nullptr},
+      {"Edit2", "Numéros bonus", "Label2"},
+      {"Edit3", "Combinaison", nullptr},
+      {"Edit4", "Ordre numérique :", "Label3"},
+      {"Edit5", "Gagnants / Tirages", "Label6"},
+      {"Edit6", "GAIN :", "Label7"},
+      {"Edit7", "Meilleur Gain :", "Label8"},
+      {"Edit8", "Cumul gains :", "Label9"},
+      {"ComboBox1", "Nombre de Numéros :", "Label1"},
+      {"gagne", "Gagné", nullptr},
+      {"perdu", "Perdu", nullptr},
+  };
+  for (const auto& c : cases) {
+    const ControlSpec& control = Form1Control(c.control);
+    EXPECT_EQ(AccessibleName(control), c.name) << c.control;
+    const ControlSpec* label = NamingLabel(control);
+    EXPECT_STREQ(label ? label->name : nullptr, c.label) << c.control;
+  }
+  std::set<std::string> names;
+  for (const ControlSpec& control : Form1ControlTable()) {
+    if (control.kind == ControlKind::kLabel)
+      continue;
+    EXPECT_TRUE(names.insert(AccessibleName(control)).second) << control.name;
+  }
+  EXPECT_EQ(names.count(""), 0u);
 }
 
 }  // namespace

@@ -41,6 +41,39 @@ TEST_F(StatisticsRefreshTest, ShowsTheGameOnlyWhenItChanged) {
   EXPECT_EQ(drawn->figures[0].value, StatisticsFigures(drawn->statistics)[0].value);
 }
 
+// A font without U+202F: the same texts, grouped with U+00A0, shown anew
+// at once; nothing else changes.
+TEST_F(StatisticsRefreshTest, GroupsDigitsWithWhatTheFontHas) {
+  game.NewCombination();
+  for (int i = 0; i < 1000; ++i)
+    game.Draw();
+  const auto narrow = refresh.AtEventEnd();
+  ASSERT_TRUE(narrow);
+  const std::string narrow_space = "\u202F";
+  ASSERT_NE(narrow->figures[0].value.find(narrow_space), std::string::npos)
+      << narrow->figures[0].value;
+
+  refresh.SetFontHasNarrowSpace(false);
+  const auto wide = refresh.AtEventEnd();
+  ASSERT_TRUE(wide) << "shown anew for the other font";
+  const auto without = [&](const std::string& text) { return GroupedForFont(text, false); };
+  ASSERT_EQ(wide->figures.size(), narrow->figures.size());
+  for (std::size_t row = 0; row < wide->figures.size(); ++row) {
+    EXPECT_EQ(wide->figures[row].value, without(narrow->figures[row].value));
+    EXPECT_EQ(wide->figures[row].value.find(narrow_space), std::string::npos);
+  }
+  EXPECT_EQ(wide->sentence, without(narrow->sentence));
+  ASSERT_EQ(wide->lines.size(), narrow->lines.size());
+  for (std::size_t row = 0; row < wide->lines.size(); ++row) {
+    for (std::size_t column = 0; column < kOutcomeColumnCount; ++column) {
+      EXPECT_EQ(wide->lines[row][column], without(narrow->lines[row][column]));
+      EXPECT_EQ(wide->lines[row][column].find(narrow_space), std::string::npos);
+    }
+  }
+  EXPECT_EQ(without("1\u202F000\u202F000 €"), "1\u00A0000\u00A0000 €");
+  EXPECT_EQ(GroupedForFont("1\u202F000", true), "1\u202F000");
+}
+
 // The frames of a run follow the window's budget: the first one only starts
 // the run's clock, the next one shows the run.
 TEST_F(StatisticsRefreshTest, AtTheFramesOfARunFollowsItsBudget) {

@@ -19,6 +19,10 @@
 //   win32_probe scrollbars        which scroll bars the main window shows:
 //                                 horizontal vertical, 1 or 0
 //   win32_probe dpi               the system's pixels per inch
+//   win32_probe names             what a screen reader reads as each control's
+//                                 name (probe_reading.cpp)
+//   win32_probe statistics        the statistics window's chart and table
+//                                 columns (probe_reading.cpp)
 //
 // The probe is DPI-aware, so that it reads device pixels as the program does.
 // Exit status 1 when the window or the control is not there.
@@ -30,6 +34,7 @@
 #include <string>
 
 #include "form1_table.h"
+#include "probe_reading.h"
 
 namespace {
 
@@ -142,9 +147,15 @@ int main(int argc, char** argv) {
   }
   if (verb == "clipboard")
     return Clipboard();
+  if (verb == "statistics") {
+    HWND statistics = Visible(L"TStatisticsForm");
+    return statistics ? PrintStatisticsLayout(statistics) : 1;
+  }
   HWND form = FindWindowW(L"TForm1", nullptr);
   if (!form)
     return 1;
+  if (verb == "names")
+    return PrintControlNames(form);
   if (verb == "origin") {
     POINT origin{0, 0};
     ClientToScreen(form, &origin);

@@ -31,3 +31,14 @@ shown() { probe rect "$1" >/dev/null; }
 gone() { ! probe rect "$1" >/dev/null; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 key() { xdotool key --clearmodifiers "$@"; }
+# Opens the statistics window from the main window's background menu: a right
+# click between the controls, at 240,160 of the client area.
+open_statistics() {
+  local x y
+  read -r x y < <(probe origin)
+  xdotool mousemove $((x + 240)) $((y + 160)) click 3
+  wait_for "the background menu" shown '#32768'
+  read -r x y _ _ < <(probe rect '#32768')
+  xdotool mousemove $((x + 20)) $((y + 10)) click 1
+  wait_for "the statistics window" shown TStatisticsForm
+}

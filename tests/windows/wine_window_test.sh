@@ -80,15 +80,9 @@ key alt+g
 wait_for "a run of 100" text_matches Edit5 '/101$'
 combination=$(probe text Edit3)
 
-# The statistics window from the background menu (a right click between the
-# controls, at 240,160 of the client area), with the counters of the main
-# window and the large-wins row; Esc closes it.
-read -r x y < <(probe origin)
-xdotool mousemove $((x + 240)) $((y + 160)) click 3
-wait_for "the background menu" shown '#32768'
-read -r x y _ _ < <(probe rect '#32768')
-xdotool mousemove $((x + 20)) $((y + 10)) click 1
-wait_for "the statistics window" shown TStatisticsForm
+# The statistics window from the background menu, with the counters of the
+# main window and the large-wins row; Esc closes it.
+open_statistics
 wins=$(probe text Edit5)
 statistics_match() { probe texts TStatisticsForm | grep -qxF "${wins%/*} sur 101"; }
 wait_for "the statistics of 101 draws" statistics_match

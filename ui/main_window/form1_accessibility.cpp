@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "form1_names.h"
+#include "qt_text.h"
+
 namespace sorbane {
 
 namespace {
@@ -27,32 +30,21 @@ void NameForm1Controls(const Form1Controls& c) {
   }();
   (void)factory_installed;
 
-  // Fields with a caption beside them are named by it, and the caption is
-  // their label for assistive technology.
-  const struct {
-    QWidget* field;
-    QLabel* caption;
-  } captioned[] = {
-      {c.Edit2, c.Label2}, {c.Edit4, c.Label3}, {c.Edit5, c.Label6},     {c.Edit6, c.Label7},
-      {c.Edit7, c.Label8}, {c.Edit8, c.Label9}, {c.ComboBox1, c.Label1},
+  // Fields, the size selector and the pictures by the shared names; a
+  // captioned field's caption is its label for assistive technology.
+  QWidget* client = c.Edit1->parentWidget();
+  const auto control = [client](const char* name) {
+    return client->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
   };
-  // The others by what they hold.
-  const struct {
-    QWidget* control;
-    QString name;
-  } uncaptioned[] = {
-      {c.Edit1, QStringLiteral("Numéros bleus")},
-      {c.Edit3, QStringLiteral("Combinaison")},
-      {c.gagne, QStringLiteral("Gagné")},
-      {c.perdu, QStringLiteral("Perdu")},
-  };
-
-  for (const auto& [field, caption] : captioned) {
-    caption->setBuddy(field);
-    field->setAccessibleName(caption->text().trimmed());
+  for (const ControlSpec& entry : Form1ControlTable()) {
+    if (entry.kind != ControlKind::kEdit && entry.kind != ControlKind::kComboBox &&
+        entry.kind != ControlKind::kPicture)
+      continue;
+    QWidget* named = control(entry.name);
+    if (const ControlSpec* label = NamingLabel(entry))
+      static_cast<QLabel*>(control(label->name))->setBuddy(named);
+    named->setAccessibleName(FromGame(AccessibleName(entry)));
   }
-  for (const auto& [control, name] : uncaptioned)
-    control->setAccessibleName(name);
   // The size selector's own text field stands for the selector.
   c.ComboBox1->lineEdit()->setAccessibleName(c.ComboBox1->accessibleName());
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt_text.h"
 #include "statistics_text.h"
+#include "statistics_texts.h"
 
 namespace sorbane {
 
@@ -17,43 +19,10 @@ const QColor kExpectedColour(214, 214, 214);
 const QColor kOutlineColour(120, 120, 120);
 const QColor kWinningBand(232, 246, 232);
 
-// The scale's decades: eight of them, under a top decade set by the largest
-// value shown with a decade of room above it. The scale keeps its top while
-// the largest value stays within its two upper decades, so that a run, whose
-// counts grow, rescales the chart once a hundredfold, not at each tenfold or
-// each decade that its rarest expected counts cross.
-constexpr int kDecades = 8;
-// The top decade of the largest counts that runs reach.
-constexpr int kMostDecade = 10;
-
-int TopDecade(const std::vector<GoodNumbersCount>& counts, int shown) {
-  double largest = 1;
-  for (const GoodNumbersCount& c : counts)
-    largest = std::max({largest, static_cast<double>(c.observed), c.expected});
-  const int needed = std::max(1, static_cast<int>(std::ceil(std::log10(largest) - 1e-9)));
-  return needed <= shown && needed >= shown - 1 ? shown : needed + 1;
-}
-
-struct LogScale {
-  int low = 0, high = 1;
-
-  LogScale(int low, int high) : low(low), high(high) {}
-
-  // Height of v above the bottom of the plot, 0 for values below the scale.
-  double Height(double v, double plot_height) const {
-    if (v <= 0)
-      return 0;
-    const double t = (std::log10(v) - low) / (high - low);
-    return std::clamp(t, 0.0, 1.0) * plot_height;
-  }
-};
-
 }  // namespace
 
 OutcomeChart::OutcomeChart(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral(
-      "Diagramme des tirages observés et attendus par nombre de bons numéros, échelle "
-      "logarithmique"));
+  setAccessibleName(FromGame(kChartName));
   setBackgroundRole(QPalette::Base);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the background pixmap covers it all
 }
@@ -62,12 +31,11 @@ void OutcomeChart::SetCounts(const std::vector<GoodNumbersCount>& counts) {
   const QString description = ChartDescription(counts);
   if (description != accessibleDescription())
     setAccessibleDescription(description);
-  const int top = TopDecade(counts, high_decade_);
-  const bool rescaled = counts.size() != counts_.size() || top != high_decade_;
+  const ChartScale scale = scale_.Next(counts);
+  const bool rescaled = counts.size() != counts_.size() || scale.High() != scale_.High();
   counts_ = counts;
   if (rescaled) {
-    high_decade_ = top;
-    low_decade_ = top - kDecades;
+    scale_ = scale;
     background_valid_ = false;
     Arrange();
     update();
@@ -104,19 +72,24 @@ QSize OutcomeChart::minimumSizeHint() const {
 
 void OutcomeChart::Arrange() {
   const QFontMetrics fm = fontMetrics();
+  has_narrow_space_ = HasNarrowSpace(font());
   // The labels of the decades that counts reach, laid out before a run needs
   // them: a rescale during a run then only paints.
   if (texts_.isEmpty())
-    for (int d = -kDecades - 1; d <= kMostDecade; ++d)
-      Text(DecadeText(d));
+    for (int d = -ChartScale::kDecades - 1; d <= ChartScale::kMostDecade; ++d)
+      Text(Decade(d));
   axis_width_ = 0;
-  for (int d = low_decade_; d <= high_decade_; ++d)
+  for (int d = scale_.Low(); d <= scale_.High(); ++d)
     axis_width_ =
-        std::max(axis_width_, static_cast<int>(std::ceil(Text(DecadeText(d)).size().width())) + 12);
+        std::max(axis_width_, static_cast<int>(std::ceil(Text(Decade(d)).size().width())) + 12);
   const int legend_height = fm.height() + 8;
   plot_ = QRect(axis_width_, legend_height + 4, width() - axis_width_ - 10,
                 height() - legend_height - 2 * fm.height() - 14);
   bars_ = Bars();
+}
+
+QString OutcomeChart::Decade(int d) const {
+  return FromGame(GroupedForFont(DecadeText(d), has_narrow_space_));
 }
 
 bool OutcomeChart::Plotted() const {
@@ -127,10 +100,9 @@ std::vector<QRectF> OutcomeChart::Bars() const {
   std::vector<QRectF> bars;
   if (!Plotted())
     return bars;
-  const LogScale scale(low_decade_, high_decade_);
   const double ratio = devicePixelRatioF();
   const auto height = [&](double v) {
-    return std::round(scale.Height(v, plot_.height()) * ratio) / ratio;
+    return std::round(scale_.Height(v, plot_.height()) * ratio) / ratio;
   };
   const double slot = static_cast<double>(plot_.width()) / counts_.size();
   const double bar = std::max(2.0, slot * 0.36);
@@ -243,13 +215,13 @@ void OutcomeChart::PaintBackground() {
   p.setRenderHint(QPainter::Antialiasing, false);
   const QFontMetrics fm = fontMetrics();
   const QColor text = palette().color(QPalette::Text);
-  const LogScale scale(low_decade_, high_decade_);
   const int categories = static_cast<int>(counts_.size());
   const double slot = static_cast<double>(plot_.width()) / categories;
 
   // The winning numbers of good numbers, four and more, on a light band.
-  if (categories > 4) {
-    const QRectF band(plot_.left() + 4 * slot, plot_.top(), (categories - 4) * slot,
+  constexpr int kWinning = ChartScale::kWinningGoodNumbers;
+  if (categories > kWinning) {
+    const QRectF band(plot_.left() + kWinning * slot, plot_.top(), (categories - kWinning) * slot,
                       plot_.height());
     p.fillRect(band, kWinningBand);
     p.setPen(QColor(40, 110, 40));
@@ -259,18 +231,16 @@ void OutcomeChart::PaintBackground() {
 
   // Decades: a grid line each, and a label each, or every second or third
   // one down from the top where the plot is too low for a label a decade.
-  const double decade = static_cast<double>(plot_.height()) / (scale.high - scale.low);
-  const int labelled = std::max(1, static_cast<int>(std::ceil(fm.height() / decade)));
-  for (int d = scale.low; d <= scale.high; ++d) {
+  for (int d = scale_.Low(); d <= scale_.High(); ++d) {
     const int y =
-        plot_.bottom() - static_cast<int>(scale.Height(std::pow(10.0, d), plot_.height()));
+        plot_.bottom() - static_cast<int>(scale_.Height(std::pow(10.0, d), plot_.height()));
     p.setPen(QColor(225, 225, 225));
     p.drawLine(plot_.left(), y, plot_.right(), y);
-    if ((scale.high - d) % labelled != 0)
+    if (!scale_.Labelled(d, plot_.height(), fm.height()))
       continue;
     p.setPen(text);
     DrawText(p, QRect(0, y - fm.height() / 2, axis_width_ - 6, fm.height()),
-             Qt::AlignRight | Qt::AlignVCenter, DecadeText(d));
+             Qt::AlignRight | Qt::AlignVCenter, Decade(d));
   }
 
   p.setPen(text);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "chart_scale.h"
 #include "draw_statistics.h"
 
 class QPainter;
@@ -19,7 +20,7 @@ namespace sorbane {
 // Everything but the bars is painted once into a pixmap at the screen's pixel
 // ratio and kept until the scale, the size or the look changes; new counts
 // repaint only the strips of the bars whose height changes by a device pixel.
-// The scale spans eight decades, the top one above the largest count.
+// The scale is the shared one (chart_scale.h).
 class OutcomeChart : public QWidget {
  public:
   explicit OutcomeChart(QWidget* parent = nullptr);
@@ -42,12 +43,15 @@ class OutcomeChart : public QWidget {
   std::vector<QRectF> Bars() const;
   bool Plotted() const;
   void PaintBackground();
+  // 10 to the power d, grouped as the font allows.
+  QString Decade(int d) const;
   // A text of the background, laid out once in the font.
   const QStaticText& Text(const QString& text);
   void DrawText(QPainter& p, const QRectF& rect, int flags, const QString& text);
 
   std::vector<GoodNumbersCount> counts_;
-  int low_decade_ = 0, high_decade_ = 1;
+  ChartScale scale_;
+  bool has_narrow_space_ = true;  // the font's
   int axis_width_ = 0;
   QRect plot_;
   std::vector<QRectF> bars_;

@@ -1,21 +1,11 @@
 #include "statistics_text.h"
 
-#include <QLocale>
-#include <cmath>
+#include <QRawFont>
 
 #include "qt_text.h"
 #include "statistics_texts.h"
 
 namespace sorbane {
-
-namespace {
-
-const QLocale& French() {
-  static const QLocale locale(QLocale::French, QLocale::France);
-  return locale;
-}
-
-}  // namespace
 
 QString CountText(std::int64_t count) {
   return FromGame(FrenchCount(count));
@@ -37,9 +27,8 @@ QString DeviationText(double deviation) {
   return FromGame(FrenchDeviation(deviation));
 }
 
-QString DecadeText(int d) {
-  return d >= 0 ? French().toString(static_cast<qlonglong>(std::llround(std::pow(10.0, d))))
-                : French().toString(std::pow(10.0, d), 'f', -d);
+bool HasNarrowSpace(const QFont& font) {
+  return QRawFont::fromFont(font).supportsCharacter(char32_t{0x202F});
 }
 
 QString ChartDescription(const std::vector<GoodNumbersCount>& counts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -14,8 +15,9 @@ QString ExpectedText(double expected);
 QString PercentText(double rate);
 QString EurosText(double euros, int decimals);
 QString DeviationText(double deviation);
-// 10 to the power d: "1 000", "0,01".
-QString DecadeText(int d);
+// Whether the font itself, not a fallback, has U+202F, the narrow no-break
+// space that groups digits (GroupedForFont).
+bool HasNarrowSpace(const QFont& font);
 // The chart's figures as sentences, for a screen reader.
 QString ChartDescription(const std::vector<GoodNumbersCount>& counts);
 

@@ -16,6 +16,7 @@
 #include "plain_cell_delegate.h"
 #include "qt_text.h"
 #include "statistics_content.h"
+#include "statistics_text.h"
 #include "statistics_texts.h"
 
 namespace sorbane {
@@ -192,6 +193,7 @@ void TStatisticsForm::FillTable(std::vector<OutcomeTexts> lines) {
 }
 
 void TStatisticsForm::PreloadFonts() {
+  refresh_.SetFontHasNarrowSpace(HasNarrowSpace(font()));
   PreloadGlyphs(font());
   PreloadGlyphs(sentence_->font());  // bold, as the stressed figures
 }

@@ -62,6 +62,8 @@ class TStatisticsForm : public QWidget {
   void ShowFigures(const StatisticsContent& content);
   void FillTable(std::vector<OutcomeTexts> lines);
   void OrderFocus();
+  // Follows the window font: its glyphs rasterised ahead, digits grouped
+  // with a space it has.
   void PreloadFonts();
 
   StatisticsRefresh refresh_;

@@ -125,6 +125,14 @@ class StatisticsWindowTest : public UiTest {
     QLabel* figure = Window()->Figure(QString::fromUtf8(caption));
     return figure && figure->isVisible() ? figure->text() : QString();
   }
+
+  // A text as the window shows it: digits grouped with U+202F where its font
+  // has that character, else with U+00A0.
+  QString InFont(QString text) {
+    if (!HasNarrowSpace(Window()->font()))
+      text.replace(QChar(0x202F), QChar(0x00A0));
+    return text;
+  }
 };
 
 TEST_F(StatisticsWindowTest, BackgroundMenuOpensTheWindowOnceAndRaisesIt) {
@@ -192,20 +200,21 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
   const DrawStatistics st = ComputeStatistics(form().Outcomes());
   ASSERT_EQ(st.draws, 1000);
   EXPECT_EQ(FigureText("Combinaison :"),
-            QStringLiteral("9 numéros joués, %1 tirages depuis la dernière remise à zéro des "
-                           "compteurs")
-                .arg(CountText(1000)));
+            InFont(QStringLiteral("9 numéros joués, %1 tirages depuis la dernière remise à zéro "
+                                  "des compteurs")
+                       .arg(CountText(1000))));
   EXPECT_EQ(FigureText("Tirages gagnants :"),
-            QStringLiteral("%1 sur %2").arg(CountText(state().WinCount), CountText(1000)));
+            InFont(QStringLiteral("%1 sur %2").arg(CountText(state().WinCount), CountText(1000))));
   EXPECT_EQ(FigureText("Taux de gain :"),
-            QStringLiteral("%1 observé, %2 exact")
-                .arg(PercentText(state().WinCount / 1000.0), PercentText(211.0 / 345)));
+            InFont(QStringLiteral("%1 observé, %2 exact")
+                       .arg(PercentText(state().WinCount / 1000.0), PercentText(211.0 / 345))));
   EXPECT_TRUE(FigureText("Cumul des gains :")
-                  .startsWith(EurosText(state().GainTotal, 0) + QStringLiteral(" pour ")));
+                  .startsWith(InFont(EurosText(state().GainTotal, 0) + QStringLiteral(" pour "))));
   // The verdicts, each with how often fair series of 1 000 draws get it.
-  EXPECT_EQ(FigureText("Bilan :"), QString::fromStdString(LuckSentence(st)));
-  EXPECT_TRUE(FigureText("Bilan :").endsWith(QStringLiteral(" des séries de 1\u202F000 tirages.")));
-  EXPECT_EQ(FigureText("Gros gains :"), QString::fromStdString(LargeWinSentence(st)));
+  EXPECT_EQ(FigureText("Bilan :"), InFont(QString::fromStdString(LuckSentence(st))));
+  EXPECT_TRUE(
+      FigureText("Bilan :").endsWith(InFont(QStringLiteral(" des séries de 1\u202F000 tirages."))));
+  EXPECT_EQ(FigureText("Gros gains :"), InFont(QString::fromStdString(LargeWinSentence(st))));
   EXPECT_EQ(Window()->Sentence()->isVisible(), !UnusualWinRateSentence(st).empty());
 
   // The table: one line per losing number of good numbers and per cell of the
