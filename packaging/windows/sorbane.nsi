@@ -50,6 +50,7 @@ SetCompressor /SOLID lzma
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
+!include "FileFunc.nsh"
 
 Name "${APP_NAME} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -108,7 +109,9 @@ Section "Sorbane"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\sorbane.exe"'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; _?= keeps the uninstaller from going on in a copy of itself and ending
+  ; at once, so that whoever runs this waits until the uninstall is done.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ; Kilobytes, as Add/Remove Programs shows them.
@@ -117,6 +120,22 @@ Section "Sorbane"
 SectionEnd
 
 Function un.onInit
+  ; The copy that removes the uninstaller of an uninstall run in place.
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/CleanUpAfter=" $1
+  ${IfNot} ${Errors}
+    ; 0x00100000: SYNCHRONIZE, the right to wait for the process.
+    System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i r1) p.r2'
+    ${If} $2 P<> 0
+      System::Call 'kernel32::WaitForSingleObject(p r2, i -1)'
+      System::Call 'kernel32::CloseHandle(p r2)'
+    ${EndIf}
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    Quit
+  ${EndIf}
+
   SetRegView 64
   !insertmacro MULTIUSER_UNINIT
   ; The uninstaller belongs to the install whose folder it stands in.
@@ -138,7 +157,21 @@ Section "un.Sorbane" UninstallProgram
   Delete "$INSTDIR\sorbane.exe"
   Delete "$INSTDIR\sorbane-start.exe"
   Delete "$INSTDIR\sorbane.chm"
+  ClearErrors
   Delete "$INSTDIR\uninstall.exe"
+  ${If} ${Errors}
+    ; Run in place (_?=, as the quiet uninstall runs), the uninstaller cannot
+    ; delete its own file: a copy of it does, and the folder, once this
+    ; process has ended.
+    System::Call 'kernel32::GetCurrentProcessId() i.r0'
+    GetTempFileName $1
+    Delete $1
+    CreateDirectory $1
+    CopyFiles /SILENT "$EXEPATH" "$1\uninstall.exe"
+    Exec '"$1\uninstall.exe" /CleanUpAfter=$0 _?=$INSTDIR'
+  ${EndIf}
+  ; The folder must not stay this process's current folder.
+  SetOutPath "$TEMP"
   RMDir "$INSTDIR"
 
   Delete "$SMPROGRAMS\${APP_NAME}.lnk"

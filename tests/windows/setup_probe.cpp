@@ -4,6 +4,12 @@
 //                                as its properties show it: one "Name=value"
 //                                line for each string, in UTF-8; exit status
 //                                1 when the file has none
+//   setup_probe uninstall ROOT   runs the QuietUninstallString of Sorbane's
+//                                Add/Remove Programs entry under ROOT (HKCU
+//                                or HKLM) as a deployment tool does: that
+//                                command line as it stands, and waits for its
+//                                process; exits with its exit code, or 100
+//                                when there is no such entry
 #include <windows.h>
 
 #include <cstdio>
@@ -51,6 +57,30 @@ int PrintVersion(const wchar_t* file) {
   return 0;
 }
 
+int RunQuietUninstall(const wchar_t* root) {
+  const HKEY key = std::wstring(root) == L"HKLM" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  wchar_t command[2048];
+  DWORD size = sizeof command;
+  if (::RegGetValueW(key, L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sorbane",
+                     L"QuietUninstallString", RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, command,
+                     &size) != ERROR_SUCCESS) {
+    return 100;
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+    return 101;
+  }
+  ::WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 102;
+  ::GetExitCodeProcess(process.hProcess, &status);
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  return static_cast<int>(status);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -58,6 +88,9 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"version") {
     return PrintVersion(argv[2]);
   }
-  std::fputs("usage: setup_probe version FILE\n", stderr);
+  if (command == L"uninstall") {
+    return RunQuietUninstall(argv[2]);
+  }
+  std::fputs("usage: setup_probe version FILE | uninstall HKCU|HKLM\n", stderr);
   return 2;
 }

@@ -3,9 +3,10 @@
 # (/S /CurrentUser) or for all users (/S /AllUsers): the program, its
 # launcher, its help document and the uninstaller in the folder, the
 # Start-menu shortcut and the Add/Remove Programs entry where Windows keeps
-# them for that kind of install, and nowhere else. The silent uninstall keeps
-# the user's settings; once they are removed too, the prefix's drive holds
-# exactly what it held before.
+# them for that kind of install, and nowhere else. The entry's
+# QuietUninstallString, run as a deployment tool runs it, waits until the
+# uninstall is done, and keeps the user's settings; once they are removed
+# too, the prefix's drive holds exactly what it held before.
 #
 # Usage: setup_test.sh <wine> <setup.exe> <program.exe> <sorbane.chm>
 #                      <setup_probe.exe> current-user|all-users [options]
@@ -88,6 +89,12 @@ check_version() {
   done
   grep -q '^FileDescription=..' <<<"$strings" || fail "$2: no description in: $strings"
 }
+# Runs the entry's QuietUninstallString; its exit status.
+quiet_uninstall() {
+  local status=0
+  "$wine" "$probe" uninstall "$root" || status=$?
+  return $status
+}
 
 before=$(snapshot)
 [[ ! -e $settings_dir ]] || fail "the prefix has a settings folder before the install"
@@ -138,11 +145,18 @@ if [[ $mode == current-user ]]; then
 fi
 settings=$(cat "$settings_dir/SorbaneV310.ini")
 
-"$wine" "$install_dir/uninstall.exe" /S || fail "the uninstaller exited with $?"
-# The uninstaller goes on from a copy of itself: wait for every process.
+status=0
+quiet_uninstall || status=$?
+((status == 0)) || fail "the quiet uninstall exited with $status"
+# Done when its process ends: only the uninstaller's own file may still wait
+# for the copy that deletes it.
+listing=$(cd "$install_dir" 2>/dev/null && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')
+[[ $listing == "SorbaneV310.ini uninstall.exe " || $listing == "uninstall.exe " ]] ||
+  fail "when the quiet uninstall returned, $install_dir held: $listing"
+[[ ! -e $shortcut ]] || fail "when the quiet uninstall returned, the shortcut was still there"
+[[ -z $(registry_value $root DisplayName) ]] ||
+  fail "when the quiet uninstall returned, the Add/Remove Programs entry was still there"
 wineserver -w
-[[ ! -e $shortcut ]] || fail "the shortcut is still there"
-[[ -z $(registry_value $root DisplayName) ]] || fail "the Add/Remove Programs entry is still there"
 
 # The user's settings are kept; with them gone, nothing is left.
 [[ $(cat "$settings_dir/SorbaneV310.ini" 2>/dev/null) == "$settings" ]] ||
