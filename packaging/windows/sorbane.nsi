@@ -11,7 +11,8 @@
 ; it keeps its settings file SorbaneV310.ini: an install for all users cannot
 ; make that folder for accounts that have not signed in yet.
 ;
-; The uninstaller keeps the user's settings unless the user ticks their box.
+; The uninstaller keeps the user's settings unless the user ticks their box,
+; and refuses to run while the program does.
 ;
 ; makensis -DVERSION=3.10 -DPROGRAM=sorbane.exe -DLAUNCHER=sorbane-start.exe
 ;          -DHELP=sorbane.chm -DOUTFILE=sorbane-3.10-setup.exe sorbane.nsi
@@ -79,6 +80,32 @@ VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "French"
 
+; Waits until sorbane.exe of $INSTDIR runs no more, in any session: Windows
+; does not open a running program's file for writing. A silent run, or the
+; user, gives up: the setup ends with exit code 2 and changes nothing.
+!macro WAIT_FOR_PROGRAM_CLOSED UN
+Function ${UN}WaitForProgramClosed
+  ${Do}
+    ${IfNot} ${FileExists} "$INSTDIR\sorbane.exe"
+      ${Break}
+    ${EndIf}
+    ClearErrors
+    FileOpen $0 "$INSTDIR\sorbane.exe" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      ${Break}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+      "Sorbane est ouvert. Fermez Sorbane, puis cliquez sur Réessayer." /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+    retry:
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_PROGRAM_CLOSED ""
+!insertmacro WAIT_FOR_PROGRAM_CLOSED "un."
+
 Function .onInit
   SetRegView 64
   !insertmacro MULTIUSER_INIT
@@ -91,6 +118,7 @@ Function StartProgram
 FunctionEnd
 
 Section "Sorbane"
+  Call WaitForProgramClosed
   SetOutPath "$INSTDIR"
   File "/oname=sorbane.exe" "${PROGRAM}"
   File "/oname=sorbane-start.exe" "${LAUNCHER}"
@@ -150,6 +178,7 @@ Function un.onInit
   ${Else}
     Call un.MultiUser.InstallMode.CurrentUser
   ${EndIf}
+  Call un.WaitForProgramClosed
 FunctionEnd
 
 Section "un.Sorbane" UninstallProgram

@@ -14,7 +14,8 @@
 #              launcher carry complete version information
 #   --start    the installed program is started from the shortcut: the
 #              launcher makes %APPDATA%\Sorbane, where the program writes its
-#              settings file (the program must be
+#              settings file; then, while it runs, the uninstaller and the
+#              setup program refuse (the program must be
 #              tests/windows/settings_writer.cpp)
 # Runs in the Wine prefix $WINEPREFIX, which must exist (wineboot -i).
 set -euo pipefail
@@ -134,6 +135,26 @@ if [[ $start ]]; then
     fail "the program started from the shortcut wrote no settings file in %APPDATA%\\Sorbane"
     mkdir -p "$settings_dir"
   fi
+
+  # While the program runs, the uninstaller refuses and changes nothing.
+  rm -f "$settings_dir/SorbaneV310.ini"
+  touch "$settings_dir/hold"
+  "$wine" start /unix "$shortcut"
+  for ((tries = 0; tries < 600; tries++)); do
+    [[ -f $settings_dir/SorbaneV310.ini ]] && break
+    sleep 0.1
+  done
+  [[ -f $settings_dir/SorbaneV310.ini ]] || fail "the program did not start a second time"
+  status=0
+  quiet_uninstall || status=$?
+  ((status == 2)) || fail "the uninstaller exited with $status while the program ran"
+  status=0
+  "$wine" "$setup" /S "$switch" || status=$?
+  ((status == 2)) || fail "the setup program, run again, exited with $status while the program ran"
+  [[ -f $install_dir/sorbane.exe && -f $shortcut && -n $(registry_value $root DisplayName) ]] ||
+    fail "the uninstaller removed something while the program ran"
+  rm "$settings_dir/hold"
+  wineserver -w
 else
   mkdir -p "$settings_dir"
   printf '[TForm1]\r\nFormVersion=0\r\n' >"$settings_dir/SorbaneV310.ini"
