@@ -103,7 +103,7 @@ bool StartAsDesktopUser(const std::wstring& file) {
   return started;
 }
 
-std::wstring OwnFolder() {
+std::wstring OwnPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -113,7 +113,7 @@ std::wstring OwnFolder() {
     }
     path.resize(path.size() * 2);
   }
-  return path.substr(0, path.find_last_of(L'\\'));
+  return path;
 }
 
 // %APPDATA%\Sorbane, made when missing; empty when it cannot be.
@@ -131,15 +131,18 @@ std::wstring SettingsFolder() {
 }
 
 bool StartProgram(const std::wstring& program, const std::wstring& folder) {
-  // The shortcut's show state (normal, minimised, maximised) goes on.
+  // The shortcut's show state (normal, minimised, maximised) goes on, and
+  // so does the shortcut itself, by which the taskbar knows the program's
+  // window as the one that shortcut starts.
   STARTUPINFOW own{};
   own.cb = sizeof own;
   ::GetStartupInfoW(&own);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  if ((own.dwFlags & STARTF_USESHOWWINDOW) != 0) {
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = own.wShowWindow;
+  startup.dwFlags = own.dwFlags & (STARTF_USESHOWWINDOW | STARTF_TITLEISLINKNAME);
+  startup.wShowWindow = own.wShowWindow;
+  if ((own.dwFlags & STARTF_TITLEISLINKNAME) != 0) {
+    startup.lpTitle = own.lpTitle;
   }
   std::wstring command_line = L"\"" + program + L"\"";
   PROCESS_INFORMATION process{};
@@ -172,12 +175,13 @@ void ReportFailure(const wchar_t* what) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   const bool com = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  const std::wstring folder = OwnFolder();
+  const std::wstring own_path = OwnPath();
+  const std::wstring folder = own_path.substr(0, own_path.find_last_of(L'\\'));
   // A desktop whose own shell runs elevated (User Account Control off) would
   // hand the start back for ever.
   const bool from_desktop = std::wstring(arguments) == kFromDesktop;
   int status = 0;
-  if (!from_desktop && IsElevated() && StartAsDesktopUser(folder + L"\\sorbane-start.exe")) {
+  if (!from_desktop && IsElevated() && StartAsDesktopUser(own_path)) {
     status = 0;
   } else if (const std::wstring settings = SettingsFolder(); settings.empty()) {
     ReportFailure(L"Le dossier des réglages de Sorbane n'a pas pu être créé.");
