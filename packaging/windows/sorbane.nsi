@@ -108,6 +108,21 @@ FunctionEnd
 
 Function .onInit
   SetRegView 64
+  ; MultiUser's refusal of /AllUsers to an account without the rights is a
+  ; message box with no silent answer: a silent run would wait on it.
+  ${If} ${Silent}
+    UserInfo::GetAccountType
+    Pop $2
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/AllUsers" $1
+    ${IfNot} ${Errors}
+    ${AndIf} $2 != "Admin"
+    ${AndIf} $2 != "Power"
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
