@@ -84,22 +84,30 @@ void TFormPlacement::SaveSettings() {
   WithIniFile([this] {
     WriteIntSetting("FormVersion", Version);
     SaveWindowPlacement();
-    save_done_ = true;
   });
+  // Done once the file holds it all.
+  save_done_ = true;
 }
 
 void TFormPlacement::WithIniFile(const std::function<void()>& pass) {
-  // Freeing the file object flushes the file, also when the pass failed.
-  struct Closer {
-    std::optional<TIniFile>& file;
-    ~Closer() {
-      file->UpdateFile();
-      file.reset();
-    }
-  };
   ini_file_.emplace(IniFileName);
-  const Closer closer{ini_file_};
-  pass();
+  std::exception_ptr failure;
+  try {
+    pass();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // Freeing the file object flushes the file, also when the pass failed: what
+  // was written before the failure is kept. The first failure is the one told.
+  try {
+    ini_file_->UpdateFile();
+  } catch (...) {
+    if (!failure)
+      failure = std::current_exception();
+  }
+  ini_file_.reset();
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 TIniFile& TFormPlacement::IniFile() {

@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include "atomic_file.h"
 #include "private_profile.h"
 
 namespace sorbane {
@@ -10,14 +11,45 @@ EIniFileException::EIniFileException(const std::string& file_name)
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& default_value) const {
   // Whole: a long typed combination comes back as it was saved.
-  return ReadProfileString(section, key, default_value, file_name_, std::string::npos);
+  if (held_.empty())
+    return ReadProfileString(section, key, default_value, file_name_, std::string::npos);
+  std::string current;
+  const std::string text =
+      WithHeldWrites(ReadRegularFile(file_name_, current) ? &current : nullptr);
+  return ReadProfileText(&text, section, key, default_value, std::string::npos);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-  if (!WriteProfileString(section, key, value, file_name_)) {
+  // Refused names and values are found before anything is held.
+  std::string checked;
+  if (!WriteProfileText(nullptr, section, key, value, checked)) {
     throw EIniFileException(file_name_);
   }
+  held_.push_back({section, key, value});
+}
+
+void TIniFile::UpdateFile() {
+  if (held_.empty())
+    return;
+  const bool written = UpdateFileAtomically(
+      file_name_, [this](const std::string* current) { return WithHeldWrites(current); });
+  held_.clear();
+  if (!written) {
+    throw EIniFileException(file_name_);
+  }
+}
+
+std::string TIniFile::WithHeldWrites(const std::string* current) const {
+  std::string text = current ? *current : std::string();
+  const std::string* from = current;
+  for (const Write& write : held_) {
+    std::string out;
+    WriteProfileText(from, write.section, write.key, write.value, out);
+    text = std::move(out);
+    from = &text;
+  }
+  return text;
 }
 
 }  // namespace sorbane

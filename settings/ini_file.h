@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace sorbane {
 
@@ -22,31 +23,43 @@ class EIniFileException : public std::runtime_error {
   explicit EIniFileException(const std::string& file_name);
 };
 
-// The settings file object: one INI file, named once, read and
-// written one key at a time through the INI layer (private_profile.h). It
-// holds nothing in memory: creating it touches no file, every read reads the
-// file afresh and every write reaches the disk before it returns.
+// The settings file object: one INI file, named once, read and written one
+// key at a time through the INI layer (private_profile.h). Creating it
+// touches no file and every read reads the file afresh; writes are held
+// until UpdateFile, which makes them all in one replace of the file, under
+// one take of the folder's lock: a save of many keys lets a writer that
+// waits for the lock have its turn after it, not between two keys.
 class TIniFile {
  public:
   explicit TIniFile(std::string file_name) : file_name_(std::move(file_name)) {}
 
   const std::string& FileName() const { return file_name_; }
 
-  // The key's whole value, or the default with its trailing spaces removed.
-  // Never fails.
+  // The key's whole value, the writes held so far included, or the default
+  // with its trailing spaces removed. Never fails.
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& default_value) const;
 
-  // Writes the key's value; throws EIniFileException when the file could not
-  // be written.
+  // Holds the key's value for the next UpdateFile; throws EIniFileException
+  // at once for a name or value that the file could not give back.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-  // Flushes what may be held of the file: nothing, since every write goes to
-  // the disk at once. Called when the object is freed, as in the original.
-  void UpdateFile() {}
+  // Writes what is held to the disk, in one replace of the file; throws
+  // EIniFileException when the file could not be written, the file being
+  // then unchanged. Called when the object is freed.
+  void UpdateFile();
 
  private:
+  struct Write {
+    std::string section;
+    std::string key;
+    std::string value;
+  };
+  // The file's text with the writes held applied.
+  std::string WithHeldWrites(const std::string* current) const;
+
   std::string file_name_;
+  std::vector<Write> held_;
 };
 
 }  // namespace sorbane

@@ -45,7 +45,7 @@ TEST(IniFile, CreatingTheObjectTouchesNoFile) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
-TEST(IniFile, ReadAndWrite) {
+TEST(IniFile, WritesAreHeldAndReadBackUntilOneReplaceWritesThemAll) {
   TempDir dir;
   TIniFile ini(dir.File("x.ini"));
   EXPECT_EQ(ini.ReadString("TForm1", "Edit3_Text", "default  "), "default");
@@ -53,13 +53,21 @@ TEST(IniFile, ReadAndWrite) {
   ini.WriteString("TForm1", "Edit7", "1 500 €");
   EXPECT_EQ(ini.ReadString("tform1", "EDIT3_TEXT", ""), "1 - 2 - 3");
   EXPECT_EQ(ini.ReadString("TForm1", "Edit7", ""), "1 500 €");
+  EXPECT_TRUE(dir.Names().empty()) << "nothing written before the update";
+  ini.UpdateFile();
   EXPECT_EQ(ReadBytes(dir.File("x.ini")),
             "[TForm1]\r\nEdit3_Text=1 - 2 - 3\r\nEdit7=1 500 \x80\r\n");
+  // Another writer's change meanwhile stays: the update reads the file anew.
+  WriteBytes(dir.File("x.ini"), "[Autre]\r\ncle=1\r\n");
+  ini.WriteString("TForm1", "Edit7", "2");
+  ini.UpdateFile();
+  EXPECT_EQ(ReadBytes(dir.File("x.ini")), "[Autre]\r\ncle=1\r\n[TForm1]\r\nEdit7=2\r\n");
 }
 
 TEST_F(InCurrentDirectory, TheFileIsInTheCurrentDirectoryAtEachAccess) {
   TIniFile ini(kSettingsFileName);
   ini.WriteString("TForm1", "FormVersion", "0");
+  ini.UpdateFile();
   EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");
   EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", ""), "0");
 
@@ -67,41 +75,46 @@ TEST_F(InCurrentDirectory, TheFileIsInTheCurrentDirectoryAtEachAccess) {
   ASSERT_EQ(::chdir(other.Path().c_str()), 0);
   EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", "none"), "none");
   ini.WriteString("TForm1", "FormVersion", "1");
+  ini.UpdateFile();
   EXPECT_EQ(ReadBytes(other.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=1\r\n");
   EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");
   ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
 }
 
-TEST_F(InCurrentDirectory, AReadOnlyFileThrowsWithTheFileName) {
+// A file that cannot be written fails the update with the file's name and
+// keeps the file as it was, none of the keys written.
+TEST_F(InCurrentDirectory, AReadOnlyFileFailsTheUpdateWithTheFileName) {
   WriteBytes(dir_.File("SorbaneV310.ini"), "[TForm1]\r\nFormVersion=0\r\n");
   ASSERT_EQ(::chmod(dir_.File("SorbaneV310.ini").c_str(), 0444), 0);
   TIniFile ini(kSettingsFileName);
+  ini.WriteString("TForm1", "FormVersion", "1");
+  ini.WriteString("TForm1", "Flags", "0");
   try {
-    ini.WriteString("TForm1", "FormVersion", "0");
+    ini.UpdateFile();
     FAIL() << "no exception";
   } catch (const EIniFileException& e) {
     EXPECT_EQ(e.what(), std::string("Impossible d'écrire dans ") + kSettingsFileName);
   }
-  EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", ""), "0");
   EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");
 }
 
-TEST_F(InCurrentDirectory, EachKeyIsWrittenByItself) {
-  // The save stops at the key that fails; the keys already written stay.
+// A value that the file could not give back is refused at once; what was
+// written before it is still written by the update.
+TEST_F(InCurrentDirectory, AValueTheFileCannotHoldIsRefusedAtOnce) {
   TIniFile ini(kSettingsFileName);
   ini.WriteString("TForm1", "FormVersion", "0");
-  ini.WriteString("TForm1", "Flags", "0");
-  ASSERT_EQ(::chmod(dir_.File("SorbaneV310.ini").c_str(), 0444), 0);
-  EXPECT_THROW(ini.WriteString("TForm1", "ShowCmd", "1"), EIniFileException);
-  EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\nFlags=0\r\n");
+  EXPECT_THROW(ini.WriteString("TForm1", "Edit2_Text", "2\n3"), EIniFileException);
+  ini.UpdateFile();
+  EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");
 }
 
-TEST(IniFile, AMissingFolderThrows) {
+TEST(IniFile, AMissingFolderFailsTheUpdate) {
   TempDir dir;
   const std::string name = dir.File("missing/SorbaneV310.ini");
   TIniFile ini(name);
+  ini.WriteString("TForm1", "FormVersion", "0");
   try {
-    ini.WriteString("TForm1", "FormVersion", "0");
+    ini.UpdateFile();
     FAIL() << "no exception";
   } catch (const EIniFileException& e) {
     EXPECT_EQ(std::string(e.what()), "Impossible d'écrire dans " + name);

@@ -178,6 +178,23 @@ finish "ignored SIGTERM"
 [[ $status -eq 0 ]] || fail "ignored SIGTERM: exit status $status"
 whole || fail "ignored SIGTERM: no whole settings file"
 
+# Two copies ending together on slow storage (each fsync 150 ms): a save
+# takes the folder's lock once for all its keys, so the copy that waits for
+# it gets its turn, and both save.
+rm -f SorbaneV310.ini
+start LD_PRELOAD="$slow_fsync" SLOW_FSYNC_MS=150 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
+first=$pid
+start LD_PRELOAD="$slow_fsync" SLOW_FSYNC_MS=150 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
+second=$pid
+kill -s TERM "$first" "$second"
+for pid in "$first" "$second"; do
+  finish "two copies"
+  [[ $status -eq 0 ]] || fail "two copies: a copy ended with status $status: $(cat errors)"
+done
+whole || fail "two copies: no whole settings file"
+
 # A large section of another program makes each key's write long enough to
 # be caught in the middle.
 {
