@@ -204,9 +204,12 @@ std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
   return areas;
 }
 
-FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
+FrameSize Form1Placement::SystemFrameSize(FrameKind kind, int) const {
   // Qt knows one frame only, the one around this window, whose border is the
   // sizing one; the left and bottom sides are pure border, without a caption.
+  // It has no padding of its own.
+  if (kind == FrameKind::kPaddedBorder)
+    return {};
   QMargins frame = form_.windowHandle()->frameMargins();
   if (frame.isNull())
     frame = kDefaultSizingFrame;
