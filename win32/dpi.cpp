@@ -53,4 +53,24 @@ int SystemMetricForDpi(int index, int dpi) {
   return get_metric ? get_metric(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
 }
 
+void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD ex_style, int dpi) {
+  static const auto adjust =
+      User32Function<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  if (adjust)
+    adjust(&rect, style, FALSE, ex_style, static_cast<UINT>(dpi));
+  else
+    AdjustWindowRectEx(&rect, style, FALSE, ex_style);
+}
+
+HFONT CreateMessageFont(int dpi) {
+  static const auto parameters =
+      User32Function<BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT)>("SystemParametersInfoForDpi");
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!parameters ||
+      !parameters(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
 }  // namespace sorbane

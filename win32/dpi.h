@@ -17,5 +17,9 @@ int WindowDpi(HWND window);
 int MonitorDpi(HMONITOR monitor);
 // GetSystemMetrics on a monitor of that resolution.
 int SystemMetricForDpi(int index, int dpi);
+// AdjustWindowRectEx on a monitor of that resolution.
+void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD ex_style, int dpi);
+// The system's message font on a monitor of that resolution.
+HFONT CreateMessageFont(int dpi);
 
 }  // namespace sorbane
