@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "utf8_codec.h"
+
 namespace sorbane {
 
 namespace {
@@ -22,20 +24,6 @@ char32_t ByteToCodePoint(unsigned char b) {
   return b;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    // Every code point of the table is below U+10000.
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int CodePointToByte(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
@@ -47,50 +35,6 @@ int CodePointToByte(char32_t cp) {
     }
   }
   return -1;
-}
-
-bool IsContinuation(unsigned char b) {
-  return (b & 0xC0) == 0x80;
-}
-
-// Decodes one well-formed UTF-8 sequence at text[i]; returns its length, or 0
-// when the bytes there do not start one.
-std::size_t DecodeUtf8(const std::string& text, std::size_t i, char32_t& cp) {
-  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = at(i);
-  std::size_t len;
-  char32_t min;
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    len = 2;
-    min = 0x80;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3;
-    min = 0x800;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4;
-    min = 0x10000;
-    cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < len) {
-    return 0;
-  }
-  for (std::size_t k = 1; k < len; ++k) {
-    if (!IsContinuation(at(i + k))) {
-      return 0;
-    }
-    cp = (cp << 6) | (at(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    return 0;
-  }
-  return len;
 }
 
 }  // namespace

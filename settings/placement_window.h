@@ -54,8 +54,10 @@ enum class BorderStyle { kNone, kSingle, kSizeable, kDialog, kToolWindow, kSizeT
 
 enum class WindowState { kNormal, kMinimized, kMaximized };
 
-// The frame thicknesses that the screen gives for the border styles.
-enum class FrameKind { kThinBorder, kSizingFrame, kDialogFrame };
+// The frame thicknesses that the screen gives for the border styles. The
+// padded border lies around the sizing frame where the system draws one
+// (Windows Vista and later); elsewhere it is nothing.
+enum class FrameKind { kThinBorder, kSizingFrame, kDialogFrame, kPaddedBorder };
 
 struct FrameSize {
   int width = 0;
@@ -68,6 +70,12 @@ struct WindowBounds {
   int top = 0;
   int width = 0;
   int height = 0;
+};
+
+// A monitor, in screen pixels, and its own resolution in pixels per inch.
+struct MonitorScale {
+  WindowBounds monitor;
+  int pixels_per_inch = 96;
 };
 
 // What the settings storage needs of the window that owns it, of the
@@ -108,15 +116,21 @@ class PlacementWindow {
   // The primary screen's size in pixels.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
-  // The screen's logical resolution.
+  // The system's logical resolution, the one that the placement is saved and
+  // compared at: the same whichever monitor the window stands on, and at
+  // every start, where the window is not shown yet.
   virtual int PixelsPerInch() const = 0;
+  // Every monitor with its own resolution, where the monitors may differ;
+  // none where PixelsPerInch holds for every monitor.
+  virtual std::vector<MonitorScale> MonitorScales() const { return {}; }
   // The available area (the screen less its panels) of every screen.
   virtual std::vector<WindowBounds> ScreenAreas() const = 0;
   // The normal rectangle of a placement record in screen pixels, and back,
   // for a window system that keeps it in coordinates of its own.
   virtual PlacementRect NormalRectToScreen(const PlacementRect& rect) const { return rect; }
   virtual PlacementRect NormalRectFromScreen(const PlacementRect& rect) const { return rect; }
-  virtual FrameSize SystemFrameSize(FrameKind kind) const = 0;
+  // A frame's thickness on a monitor of that resolution.
+  virtual FrameSize SystemFrameSize(FrameKind kind, int pixels_per_inch) const = 0;
 };
 
 }  // namespace sorbane

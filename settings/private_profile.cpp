@@ -6,6 +6,8 @@
 #include "ascii_text.h"
 #include "atomic_file.h"
 #include "cp1252.h"
+#include "profile_encoding.h"
+#include "utf8_codec.h"
 
 namespace sorbane {
 
@@ -136,23 +138,26 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
   return loc;
 }
 
+// The first max_length characters of UTF-8 text, never cut inside one.
+std::string_view FirstCharacters(std::string_view text, std::size_t max_length) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (chars == max_length) {
+        return text.substr(0, i);
+      }
+      ++chars;
+    }
+  }
+  return text;
+}
+
 std::string DefaultResult(const std::string& default_value, std::size_t max_length) {
   std::size_t end = default_value.size();
   while (end > 0 && default_value[end - 1] == ' ') {
     --end;
   }
-  // At most max_length characters: count UTF-8 lead bytes, never cut inside one.
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < end; ++i) {
-    if ((static_cast<unsigned char>(default_value[i]) & 0xC0) != 0x80) {
-      if (chars == max_length) {
-        end = i;
-        break;
-      }
-      ++chars;
-    }
-  }
-  return default_value.substr(0, end);
+  return std::string(FirstCharacters(std::string_view(default_value).substr(0, end), max_length));
 }
 
 bool HasLineEnd(std::string_view s) {
@@ -163,72 +168,13 @@ bool HasOuterBlank(std::string_view s) {
   return !s.empty() && (IsBlank(s.front()) || IsBlank(s.back()));
 }
 
-}  // namespace
-
-std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::string& default_value, const std::string& file_name,
-                              std::size_t max_length) {
-  std::string text;
-  return ReadProfileText(ReadRegularFile(file_name, text) ? &text : nullptr, section, key,
-                         default_value, max_length);
-}
-
-std::string ReadProfileText(const std::string* text, const std::string& section,
-                            const std::string& key, const std::string& default_value,
-                            std::size_t max_length) {
-  bool section_exact = false;
-  bool key_exact = false;
-  const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
-  const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
-  if (!section_exact || !key_exact || text == nullptr) {
-    return DefaultResult(default_value, max_length);
-  }
-  const Location loc = Locate(*text, section_bytes, key_bytes);
-  if (!loc.key_found) {
-    return DefaultResult(default_value, max_length);
-  }
-  std::string_view value = loc.key_line.value;
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return Cp1252ToUtf8(std::string(value.substr(0, max_length)));
-}
-
-bool WriteProfileString(const std::string& section, const std::string& key,
-                        const std::string& value, const std::string& file_name) {
-  // Refused names and values are found before the file is touched.
-  std::string checked;
-  if (!WriteProfileText(nullptr, section, key, value, checked)) {
-    return false;
-  }
-  return UpdateFileAtomically(file_name, [&](const std::string* current) {
-    std::string out;
-    WriteProfileText(current, section, key, value, out);
-    return out;
-  });
-}
-
-bool WriteProfileText(const std::string* text_or_null, const std::string& section,
-                      const std::string& key, const std::string& value, std::string& out) {
-  bool section_exact = false;
-  bool key_exact = false;
-  const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
-  const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
-  const std::string value_bytes = Utf8ToCp1252(value);  // "?" for what 1252 cannot hold
-  if (!section_exact || !key_exact || HasLineEnd(section_bytes) || HasLineEnd(key_bytes) ||
-      HasLineEnd(value_bytes) || section_bytes.find(']') != std::string::npos ||
-      key_bytes.find('=') != std::string::npos ||
-      (!key_bytes.empty() && (key_bytes.front() == ';' || key_bytes.front() == '[')) ||
-      HasOuterBlank(section_bytes) || HasOuterBlank(key_bytes)) {
-    errno = EINVAL;
-    return false;
-  }
-
+// The file's text with the key set to the value; names and value in the
+// text's own encoding.
+std::string EditText(std::string_view text, std::string_view section_bytes,
+                     std::string_view key_bytes, std::string_view value_bytes) {
   static constexpr std::string_view kCrLf = "\r\n";
-  const std::string_view text = text_or_null != nullptr ? std::string_view(*text_or_null) : "";
   const Location loc = Locate(text, section_bytes, key_bytes);
-  out.clear();
+  std::string out;
   out.reserve(text.size() + section_bytes.size() + key_bytes.size() + value_bytes.size() + 8);
   if (loc.key_found) {
     // The key's line, in its place and spelling, with the new value.
@@ -265,6 +211,84 @@ bool WriteProfileText(const std::string* text_or_null, const std::string& sectio
     out.append(value_bytes);
     out.append(kCrLf);
   }
+  return out;
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const std::string& default_value, const std::string& file_name,
+                              std::size_t max_length) {
+  std::string text;
+  return ReadProfileText(ReadRegularFile(file_name, text) ? &text : nullptr, section, key,
+                         default_value, max_length);
+}
+
+std::string ReadProfileText(const std::string* text, const std::string& section,
+                            const std::string& key, const std::string& default_value,
+                            std::size_t max_length) {
+  bool section_exact = false;
+  bool key_exact = false;
+  const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
+  const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
+  if (!section_exact || !key_exact || text == nullptr) {
+    return DefaultResult(default_value, max_length);
+  }
+  const ProfileFileText file = DecodeProfileFile(*text);
+  const bool wide = file.encoding == ProfileEncoding::kUtf16Le;
+  const Location loc =
+      wide ? Locate(file.text, section, key) : Locate(file.text, section_bytes, key_bytes);
+  if (!loc.key_found) {
+    return DefaultResult(default_value, max_length);
+  }
+  std::string_view value = loc.key_line.value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  if (wide) {
+    return ValidUtf8(FirstCharacters(value, max_length));
+  }
+  return Cp1252ToUtf8(std::string(value.substr(0, max_length)));
+}
+
+bool WriteProfileString(const std::string& section, const std::string& key,
+                        const std::string& value, const std::string& file_name) {
+  // Refused names and values are found before the file is touched.
+  std::string checked;
+  if (!WriteProfileText(nullptr, section, key, value, checked)) {
+    return false;
+  }
+  return UpdateFileAtomically(file_name, [&](const std::string* current) {
+    std::string out;
+    WriteProfileText(current, section, key, value, out);
+    return out;
+  });
+}
+
+bool WriteProfileText(const std::string* text_or_null, const std::string& section,
+                      const std::string& key, const std::string& value, std::string& out) {
+  bool section_exact = false;
+  bool key_exact = false;
+  const std::string section_bytes = Utf8ToCp1252(section, &section_exact);
+  const std::string key_bytes = Utf8ToCp1252(key, &key_exact);
+  const std::string value_bytes = Utf8ToCp1252(value);  // "?" for what 1252 cannot hold
+  if (!section_exact || !key_exact || HasLineEnd(section_bytes) || HasLineEnd(key_bytes) ||
+      HasLineEnd(value_bytes) || section_bytes.find(']') != std::string::npos ||
+      key_bytes.find('=') != std::string::npos ||
+      (!key_bytes.empty() && (key_bytes.front() == ';' || key_bytes.front() == '[')) ||
+      HasOuterBlank(section_bytes) || HasOuterBlank(key_bytes)) {
+    errno = EINVAL;
+    return false;
+  }
+  ProfileFileText file = DecodeProfileFile(text_or_null != nullptr ? *text_or_null : "");
+  if (file.encoding == ProfileEncoding::kUtf16Le) {
+    // UTF-16 holds every character: the value goes in exactly.
+    file.text = EditText(file.text, section, key, ValidUtf8(value));
+  } else {
+    file.text = EditText(file.text, section_bytes, key_bytes, value_bytes);
+  }
+  out = EncodeProfileFile(file);
   return true;
 }
 

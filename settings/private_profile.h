@@ -8,14 +8,16 @@ namespace sorbane {
 // The INI layer: the program's stand-ins for the Windows private-profile
 // functions GetPrivateProfileStringA and WritePrivateProfileStringA.
 // Section names, keys, values and defaults are the program's strings (UTF-8);
-// the file holds 8-bit Windows-1252 text (see cp1252.h). File names go to the
-// operating system unchanged; a relative name is relative to the current
-// directory at each call.
+// the file holds 8-bit Windows-1252 text (see cp1252.h), or UTF-16 text when
+// it begins with the UTF-16 LE byte-order mark, which it keeps through every
+// write (profile_encoding.h). File names go to the operating system
+// unchanged; a relative name is relative to the current directory at each
+// call.
 //
 // The file, as these functions see it:
-// - Lines end with CR LF, LF alone or CR alone; a line is bytes, any byte
-//   (NUL included) may appear in it. A UTF-8 byte-order mark is not special:
-//   its bytes belong to the first line.
+// - Lines end with CR LF, LF alone or CR alone; a line is characters, any
+//   character (NUL included) may appear in it. A UTF-8 byte-order mark is not
+//   special: its bytes belong to the first line.
 // - Blanks are space, tab and vertical tab.
 // - A line whose first character after blanks is "[" is a section header; the
 //   section's name runs to the first "]" (or the line's end), blanks trimmed;
@@ -36,7 +38,8 @@ inline constexpr std::size_t kMaxProfileValueLength = 2047;
 // GetPrivateProfileStringA. Reads the file afresh; the value of the key in the
 // section, blanks trimmed and then, if it has at least two characters and
 // begins and ends with the same quote (double or single), that one pair of
-// quotes removed; cut to its first max_length characters (bytes of the file).
+// quotes removed; cut to its first max_length characters. A lone surrogate
+// of a UTF-16 file reads as U+FFFD.
 // When the file (or anything that is not a readable regular file at that
 // name), the section or the key is missing, the result is the default with its
 // trailing spaces removed, cut to its first max_length characters (code
@@ -62,7 +65,9 @@ std::string ReadProfileString(const std::string& section, const std::string& key
 //   when the file is not empty and does not end with a line end.
 // - The file is created when missing. Every other byte of the file is kept
 //   exactly. The value is written exactly as given (no quotes added, no blanks
-//   trimmed); its characters that Windows-1252 cannot hold are written as "?".
+//   trimmed); in a Windows-1252 file, its characters that Windows-1252 cannot
+//   hold are written as "?"; in a UTF-16 file, every character is written,
+//   and what is not valid UTF-8 as U+FFFD (utf8_codec.h, ValidUtf8).
 // - The file is replaced as a whole (atomic_file.h): on disk it is always the
 //   old file or the new one. A file without write permission, a folder that
 //   may not be written, a path that names a folder: false.
@@ -70,7 +75,8 @@ std::string ReadProfileString(const std::string& section, const std::string& key
 //   (false, errno EINVAL, nothing written): a CR or LF in the section, key or
 //   value; a section name with "]"; a key with "="; a key that begins with ";"
 //   or "["; a section or key with blanks at either end; a section or key that
-//   Windows-1252 cannot hold.
+//   Windows-1252 cannot hold (whatever the file's encoding, as the program's
+//   names are 8-bit).
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& file_name);
 

@@ -36,33 +36,37 @@ double SquaredGap(const Box& a, const Box& b) {
 
 }  // namespace
 
-PlacementRect FitRectToScreens(const PlacementRect& rect, const std::vector<WindowBounds>& areas) {
-  Box r{rect.left, rect.top, rect.right, rect.bottom};
-  std::vector<Box> screens;
-  for (const WindowBounds& a : areas)
-    if (a.width > 0 && a.height > 0)
-      screens.push_back(BoxOf(a));
-  if (screens.empty() || r.Width() <= 0 || r.Height() <= 0)
-    return rect;
-
-  // The screen the rectangle belongs to; the first one wins a tie.
-  std::size_t home = 0;
+std::optional<std::size_t> HomeScreen(const PlacementRect& rect,
+                                      const std::vector<WindowBounds>& screens) {
+  const Box r{rect.left, rect.top, rect.right, rect.bottom};
+  std::optional<std::size_t> home;
   std::int64_t best_overlap = 0;
   double best_gap = -1;
   for (std::size_t i = 0; i < screens.size(); ++i) {
-    const std::int64_t overlap = OverlapArea(r, screens[i]);
+    if (screens[i].width <= 0 || screens[i].height <= 0)
+      continue;
+    const Box screen = BoxOf(screens[i]);
+    const std::int64_t overlap = OverlapArea(r, screen);
     if (overlap > best_overlap) {
       home = i;
       best_overlap = overlap;
     } else if (best_overlap == 0 && overlap == 0) {
-      const double gap = SquaredGap(r, screens[i]);
+      const double gap = SquaredGap(r, screen);
       if (best_gap < 0 || gap < best_gap) {
         home = i;
         best_gap = gap;
       }
     }
   }
-  const Box& screen = screens[home];
+  return home;
+}
+
+PlacementRect FitRectToScreens(const PlacementRect& rect, const std::vector<WindowBounds>& areas) {
+  Box r{rect.left, rect.top, rect.right, rect.bottom};
+  const std::optional<std::size_t> home = HomeScreen(rect, areas);
+  if (!home || r.Width() <= 0 || r.Height() <= 0)
+    return rect;
+  const Box screen = BoxOf(areas[*home]);
 
   bool changed = false;
   if (r.Width() > screen.Width()) {
@@ -78,8 +82,8 @@ PlacementRect FitRectToScreens(const PlacementRect& rect, const std::vector<Wind
 
   // No larger than its screen by now, the rectangle's area fits in 64 bits.
   std::int64_t on_screens = 0;
-  for (const Box& s : screens)
-    on_screens += OverlapArea(r, s);
+  for (const WindowBounds& a : areas)
+    on_screens += OverlapArea(r, BoxOf(a));  // none for an area without width or height
   if (2 * on_screens < r.Area()) {
     const std::int64_t width = r.Width(), height = r.Height();
     r.left = std::clamp(r.left, screen.left, screen.right - width);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "form_placement.h"
 #include "position_text.h"
@@ -40,20 +42,35 @@ bool IsSizeable(BorderStyle style) {
   return style == BorderStyle::kSizeable || style == BorderStyle::kSizeToolWin;
 }
 
-FrameSize FrameOf(const PlacementWindow& window) {
+// The frame of the window's border style on a monitor of that resolution.
+FrameSize FrameOf(const PlacementWindow& window, int pixels_per_inch) {
+  const auto frame = [&](FrameKind kind) { return window.SystemFrameSize(kind, pixels_per_inch); };
   switch (window.GetBorderStyle()) {
     case BorderStyle::kSingle:
     case BorderStyle::kToolWindow:
-      return window.SystemFrameSize(FrameKind::kThinBorder);
+      return frame(FrameKind::kThinBorder);
     case BorderStyle::kSizeable:
-    case BorderStyle::kSizeToolWin:
-      return window.SystemFrameSize(FrameKind::kSizingFrame);
+    case BorderStyle::kSizeToolWin: {
+      const FrameSize sizing = frame(FrameKind::kSizingFrame);
+      const FrameSize padded = frame(FrameKind::kPaddedBorder);
+      return {sizing.width + padded.width, sizing.height + padded.height};
+    }
     case BorderStyle::kDialog:
-      return window.SystemFrameSize(FrameKind::kDialogFrame);
+      return frame(FrameKind::kDialogFrame);
     case BorderStyle::kNone:
       break;
   }
   return {};
+}
+
+// The resolution of the monitor that a rectangle in screen pixels belongs to.
+int PixelsPerInchAt(const PlacementWindow& window, const PlacementRect& rect) {
+  const std::vector<MonitorScale> scales = window.MonitorScales();
+  std::vector<WindowBounds> monitors;
+  for (const MonitorScale& scale : scales)
+    monitors.push_back(scale.monitor);
+  const std::optional<std::size_t> home = HomeScreen(rect, monitors);
+  return home ? scales[*home].pixels_per_inch : window.PixelsPerInch();
 }
 
 // The record to apply: a window that is not visible yet is moved and sized
@@ -173,9 +190,11 @@ void TFormPlacement::RestorePosition() {
 void TFormPlacement::AdjustMaxPosition() {
   if (!window_.HandleAllocated())
     return;
-  // Maximised, the frame lies just outside the screen.
+  // Maximised, the frame lies just outside the screen: the frame of the
+  // monitor that the window maximises on, the one of its normal rectangle.
   PlacementRecord placement = PlacementToApply(window_);
-  const FrameSize frame = FrameOf(window_);
+  const FrameSize frame = FrameOf(
+      window_, PixelsPerInchAt(window_, window_.NormalRectToScreen(placement.normal_position)));
   placement.max_position = {-frame.width, -frame.height};
   window_.SetPlacement(placement);
 }

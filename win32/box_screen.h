@@ -14,6 +14,9 @@ WindowBounds PrimaryScreen();
 // most of the owner window; the primary monitor's without an owner.
 WindowBounds WorkAreaOf(HWND owner);
 
+// The resolution of that monitor, the one a box of that owner opens on.
+int WorkAreaDpiOf(HWND owner);
+
 // The outer top-left corner of a box of that outer size asked at left, top:
 // moved only as far as needed to lie wholly in the owner's work area.
 POINT CornerOnScreen(HWND owner, int left, int top, int width, int height);

@@ -1,5 +1,6 @@
 #include "form1_placement.h"
 
+#include "dpi.h"
 #include "form1_window.h"
 #include "workspace_rect.h"
 
@@ -7,39 +8,37 @@ namespace sorbane {
 
 namespace {
 
-BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (GetMonitorInfoW(monitor, &info)) {
-    const RECT& r = info.rcWork;
-    reinterpret_cast<std::vector<WindowBounds>*>(areas)->push_back(
-        {r.left, r.top, r.right - r.left, r.bottom - r.top});
+WindowBounds BoundsOf(const RECT& r) {
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+struct Monitor {
+  HMONITOR handle;
+  MONITORINFO info;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM monitors) {
+  Monitor monitor{handle, {}};
+  monitor.info.cbSize = sizeof monitor.info;
+  if (GetMonitorInfoW(handle, &monitor.info)) {
+    auto& list = *reinterpret_cast<std::vector<Monitor>*>(monitors);
+    list.insert(monitor.info.dwFlags & MONITORINFOF_PRIMARY ? list.begin() : list.end(), monitor);
   }
   return TRUE;
 }
 
-// Every monitor with its work area, the primary one first.
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM monitors) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (GetMonitorInfoW(monitor, &info)) {
-    const RECT& m = info.rcMonitor;
-    const RECT& w = info.rcWork;
-    auto& list = *reinterpret_cast<std::vector<MonitorAreas>*>(monitors);
-    const MonitorAreas areas{{m.left, m.top, m.right - m.left, m.bottom - m.top},
-                             {w.left, w.top, w.right - w.left, w.bottom - w.top}};
-    if (info.dwFlags & MONITORINFOF_PRIMARY)
-      list.insert(list.begin(), areas);
-    else
-      list.push_back(areas);
-  }
-  return TRUE;
+// Every monitor, the primary one first.
+std::vector<Monitor> AllMonitors() {
+  std::vector<Monitor> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
 }
 
 std::vector<MonitorAreas> Monitors() {
-  std::vector<MonitorAreas> monitors;
-  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
-  return monitors;
+  std::vector<MonitorAreas> areas;
+  for (const Monitor& m : AllMonitors())
+    areas.push_back({BoundsOf(m.info.rcMonitor), BoundsOf(m.info.rcWork)});
+  return areas;
 }
 
 }  // namespace
@@ -131,13 +130,23 @@ int Form1Placement::ScreenHeight() const {
   return GetSystemMetrics(SM_CYSCREEN);
 }
 
+// The system's resolution, not the monitor's: at the next start the hidden
+// window stands on the primary monitor, whatever monitor it was closed on.
 int Form1Placement::PixelsPerInch() const {
-  return form_.Dpi();
+  return SystemDpi();
+}
+
+std::vector<MonitorScale> Form1Placement::MonitorScales() const {
+  std::vector<MonitorScale> scales;
+  for (const Monitor& m : AllMonitors())
+    scales.push_back({BoundsOf(m.info.rcMonitor), MonitorDpi(m.handle)});
+  return scales;
 }
 
 std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
   std::vector<WindowBounds> areas;
-  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  for (const Monitor& m : AllMonitors())
+    areas.push_back(BoundsOf(m.info.rcWork));
   return areas;
 }
 
@@ -151,14 +160,19 @@ PlacementRect Form1Placement::NormalRectFromScreen(const PlacementRect& rect) co
   return ScreenToWorkspace(rect, Monitors());
 }
 
-FrameSize Form1Placement::SystemFrameSize(FrameKind kind) const {
+FrameSize Form1Placement::SystemFrameSize(FrameKind kind, int dpi) const {
+  const auto frame = [dpi](int x, int y) {
+    return FrameSize{SystemMetricForDpi(x, dpi), SystemMetricForDpi(y, dpi)};
+  };
   switch (kind) {
     case FrameKind::kThinBorder:
-      return {GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER)};
+      return frame(SM_CXBORDER, SM_CYBORDER);
     case FrameKind::kSizingFrame:
-      return {GetSystemMetrics(SM_CXSIZEFRAME), GetSystemMetrics(SM_CYSIZEFRAME)};
+      return frame(SM_CXSIZEFRAME, SM_CYSIZEFRAME);
     case FrameKind::kDialogFrame:
-      return {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
+      return frame(SM_CXDLGFRAME, SM_CYDLGFRAME);
+    case FrameKind::kPaddedBorder:
+      return frame(SM_CXPADDEDBORDER, SM_CXPADDEDBORDER);  // the same on both axes
   }
   return {};
 }

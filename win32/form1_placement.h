@@ -32,10 +32,11 @@ class Form1Placement : public PlacementWindow {
   int ScreenWidth() const override;
   int ScreenHeight() const override;
   int PixelsPerInch() const override;
+  std::vector<MonitorScale> MonitorScales() const override;
   std::vector<WindowBounds> ScreenAreas() const override;
   PlacementRect NormalRectToScreen(const PlacementRect& rect) const override;
   PlacementRect NormalRectFromScreen(const PlacementRect& rect) const override;
-  FrameSize SystemFrameSize(FrameKind kind) const override;
+  FrameSize SystemFrameSize(FrameKind kind, int dpi) const override;
 
  private:
   TForm1& form_;

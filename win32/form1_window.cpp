@@ -211,8 +211,11 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
   dpi_ = dpi;
   scroll_.Reset();
   controls_.LayOut(dpi);
-  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Before the window is first shown, only the restore moves it: its stored
+  // rectangle is in the pixels of the monitor it comes back to, and stays.
+  if (IsWindowVisible(window_))
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   scroll_.Update(controls_.Extent());
 }
 

@@ -1,8 +1,11 @@
 #include "input_box.h"
 
+#include <utility>
+
 #include "application.h"
 #include "box_class.h"
 #include "box_screen.h"
+#include "dpi.h"
 #include "form1_controls.h"
 #include "input_box_layout.h"
 #include "modal.h"
@@ -29,30 +32,66 @@ TForm2::~TForm2() {
 
 void TForm2::Create(HWND owner, int dpi) {
   owner_ = owner;
-  dpi_ = dpi;
   HINSTANCE instance = Application::Instance().Handle();
   RegisterBoxClass(kClassName, WindowProc);
 
-  RECT outer{0, 0, Scale(kInputBoxClient.width), Scale(kInputBoxClient.height)};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, 0, 0, outer.right - outer.left,
-                            outer.bottom - outer.top, owner, nullptr, instance, this);
-  font_ = CreateWindowFont(dpi, false);
+  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, 0, 0, 0, 0, owner, nullptr, instance,
+                            this);
   const auto make = [this, instance](const InputBoxControl& design, DWORD ex_style,
                                      const wchar_t* window_class, DWORD style, int id) {
     return CreateWindowExW(ex_style, window_class, Wide(design.caption).c_str(),
-                           WS_CHILD | WS_VISIBLE | style, Scale(design.place.left),
-                           Scale(design.place.top), Scale(design.place.width),
-                           Scale(design.place.height), window_,
+                           WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   };
   label1_ = make(kInputBoxPrompt, 0, L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
   edit1_ = make(kInputBoxEdit, WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, 0);
   SendMessageW(edit1_, EM_SETLIMITTEXT, 0, 0);
-  HWND ok = make(kInputBoxOk, 0, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, kOk);
-  HWND cancel = make(kInputBoxCancel, 0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, kCancel);
-  for (HWND control : {label1_, edit1_, ok, cancel})
+  make(kInputBoxOk, 0, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, kOk);
+  make(kInputBoxCancel, 0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, kCancel);
+  LayOut(dpi);
+}
+
+void TForm2::LayOut(int dpi) {
+  dpi_ = dpi;
+  HFONT old_font = std::exchange(font_, CreateWindowFont(dpi, false));
+  const auto place = [this](HWND control, const WindowBounds& design, int width, int height) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SetWindowPos(control, nullptr, Scale(design.left), Scale(design.top), width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const std::pair<HWND, const InputBoxControl&> fixed[] = {
+      {edit1_, kInputBoxEdit},
+      {GetDlgItem(window_, kOk), kInputBoxOk},
+      {GetDlgItem(window_, kCancel), kInputBoxCancel}};
+  for (const auto& [control, design] : fixed)
+    place(control, design.place, Scale(design.place.width), Scale(design.place.height));
+  // The prompt sizes itself to its lines.
+  HDC dc = GetDC(label1_);
+  HGDIOBJ old = SelectObject(dc, font_);
+  RECT size{0, 0, 0, 0};
+  DrawTextW(dc, prompt_.c_str(), -1, &size, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  ReleaseDC(label1_, dc);
+  place(label1_, kInputBoxPrompt.place, size.right, size.bottom);
+
+  RECT outer{0, 0, Scale(kInputBoxClient.width), Scale(kInputBoxClient.height)};
+  AdjustWindowRectForDpi(outer, kStyle, kExStyle, dpi);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window_, nullptr, TRUE);
+  if (old_font)
+    DeleteObject(old_font);
+}
+
+// Moved to a monitor of another scale: laid out anew at the place that the
+// system suggests. Hidden, the box is only being placed by Prompt, which has
+// laid it out for the monitor it opens on.
+void TForm2::ChangeDpi(int dpi, const RECT& suggested) {
+  if (!IsWindowVisible(window_))
+    return;
+  LayOut(dpi);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -74,6 +113,10 @@ LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM w, LPARAM 
     case WM_CTLCOLORSTATIC:
       SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_DPICHANGED:
+      if (self)
+        self->ChangeDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+      return 0;
     default:
       break;
   }
@@ -95,17 +138,9 @@ std::string TForm2::Edit1Text() const {
 std::string TForm2::Prompt(const std::string& caption, const std::string& prompt,
                            const std::string& default_text, int left, int top) {
   SetWindowTextW(window_, Wide(caption).c_str());
-  // The prompt sizes itself to its lines.
-  const std::wstring prompt_text = Wide(WithCrLf(prompt));
-  SetWindowTextW(label1_, prompt_text.c_str());
-  HDC dc = GetDC(label1_);
-  HGDIOBJ old = SelectObject(dc, font_);
-  RECT size{0, 0, 0, 0};
-  DrawTextW(dc, prompt_text.c_str(), -1, &size, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-  SelectObject(dc, old);
-  ReleaseDC(label1_, dc);
-  SetWindowPos(label1_, nullptr, 0, 0, size.right, size.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  prompt_ = Wide(WithCrLf(prompt));
+  SetWindowTextW(label1_, prompt_.c_str());
+  LayOut(WorkAreaDpiOf(owner_));
   RECT outer;
   GetWindowRect(window_, &outer);
   const POINT corner =

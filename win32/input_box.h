@@ -16,7 +16,8 @@ class TForm2 {
   TForm2(const TForm2&) = delete;
   TForm2& operator=(const TForm2&) = delete;
 
-  // Makes the box, owned by the main window, at the given resolution.
+  // Makes the box, owned by the main window, at the given resolution; each
+  // Prompt takes the resolution of the monitor that the box opens on.
   void Create(HWND owner, int dpi);
 
   // The field's text, filled in by the caller before each Prompt and kept after.
@@ -33,6 +34,10 @@ class TForm2 {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  // Sizes the box, its font and its controls for a monitor of that
+  // resolution; the prompt takes the size of its text.
+  void LayOut(int dpi);
+  void ChangeDpi(int dpi, const RECT& suggested);
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
   HWND owner_ = nullptr;
@@ -40,6 +45,7 @@ class TForm2 {
   HWND label1_ = nullptr;
   HWND edit1_ = nullptr;
   HFONT font_ = nullptr;
+  std::wstring prompt_;
   int dpi_ = 96;
   int modal_result_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "box_placement.h"
 #include "box_screen.h"
 #include "box_texts.h"
+#include "dpi.h"
 #include "message_layout.h"
 #include "modal.h"
 #include "wide_text.h"
@@ -23,12 +24,15 @@ constexpr UINT kTextFlags = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX
 
 struct Box {
   HWND window = nullptr;
+  HWND owner = nullptr;
   HWND text = nullptr;
   HWND button = nullptr;
   HFONT font = nullptr;
   std::wstring message;
   bool closed = false;
 };
+
+void ChangeDpi(Box& box, int dpi, const RECT& suggested);
 
 LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   auto* box = reinterpret_cast<Box*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -49,6 +53,10 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
       SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_DPICHANGED:
+      if (box && box->text)
+        ChangeDpi(*box, HIWORD(w), *reinterpret_cast<const RECT*>(l));
+      return 0;
     default:
       break;
   }
@@ -60,13 +68,6 @@ void RegisterClassOnce() {
   if (std::exchange(registered, true))
     return;
   RegisterBoxClass(kClassName, BoxProc);
-}
-
-HFONT MessageFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 void CopyToClipboard(HWND window, const std::wstring& text) {
@@ -98,10 +99,11 @@ std::string Unix(const std::string& text) {
   return out;
 }
 
-// The outer size of a box of that client size.
-BoxSize OuterSize(BoxSize client) {
+// The outer size of a box of that client size on a monitor of that
+// resolution.
+BoxSize OuterSize(BoxSize client, int dpi) {
   RECT outer{0, 0, client.width, client.height};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  AdjustWindowRectForDpi(outer, kStyle, kExStyle, dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -129,41 +131,72 @@ MessageLayout LayOut(const std::wstring& text, HFONT font, BoxSize max_client) {
   return layout;
 }
 
+// Sizes the box, its font and its controls for a monitor of that resolution,
+// however long the message, within the work area of its owner's monitor.
+// The message is drawn as measured: long words broken where the lines end
+// when the text was cut to the screen's width.
+MessageLayout Arrange(Box& box, int dpi) {
+  HFONT old_font = std::exchange(box.font, CreateMessageFont(dpi));
+  const WindowBounds work_area = WorkAreaOf(box.owner);
+  const BoxSize frame = OuterSize({0, 0}, dpi);
+  const MessageLayout layout = LayOut(
+      box.message, box.font, {work_area.width - frame.width, work_area.height - frame.height});
+  const LONG_PTR text_style = GetWindowLongPtrW(box.text, GWL_STYLE) & ~LONG_PTR{SS_EDITCONTROL};
+  SetWindowLongPtrW(box.text, GWL_STYLE, text_style | (layout.break_words ? SS_EDITCONTROL : 0));
+  const std::pair<HWND, WindowBounds> controls[] = {{box.text, layout.text},
+                                                    {box.button, layout.button}};
+  for (const auto& [control, place] : controls) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(box.font), FALSE);
+    SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  const BoxSize outer = OuterSize(layout.client, dpi);
+  SetWindowPos(box.window, nullptr, 0, 0, outer.width, outer.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(box.window, nullptr, TRUE);
+  if (old_font)
+    DeleteObject(old_font);
+  return layout;
+}
+
+// Moved to a monitor of another scale: laid out anew at the place that the
+// system suggests. Hidden, the box is only being placed on its owner's
+// monitor, for which it was laid out.
+void ChangeDpi(Box& box, int dpi, const RECT& suggested) {
+  if (!IsWindowVisible(box.window))
+    return;
+  Arrange(box, dpi);
+  SetWindowPos(box.window, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 void ShowMessageBoxAt(HWND owner, const std::string& text, int x, int y) {
   RegisterClassOnce();
   Box box;
+  box.owner = owner;
   box.message = Wide(WithCrLf(text));
-  box.font = MessageFont();
   const std::wstring caption = Wide(kMessageButtonCaption);
-
-  // However long the message, the box and its button stay on the screen.
-  const WindowBounds work_area = WorkAreaOf(owner);
-  const BoxSize frame = OuterSize({0, 0});
-  const MessageLayout layout = LayOut(
-      box.message, box.font, {work_area.width - frame.width, work_area.height - frame.height});
-  const BoxSize outer = OuterSize(layout.client);
-  const BoxCorner asked = MessageBoxCorner(outer, PrimaryScreen(), work_area, x, y, layout);
-  const POINT corner = CornerOnScreen(owner, asked.left, asked.top, outer.width, outer.height);
 
   HINSTANCE instance = Application::Instance().Handle();
   box.window = CreateWindowExW(kExStyle, kClassName, Application::Instance().Title().c_str(),
-                               kStyle, corner.x, corner.y, outer.width, outer.height, owner,
-                               nullptr, instance, &box);
-  // Drawn as measured: long words broken where the lines end when the text
-  // was cut to the screen's width.
-  const DWORD text_style =
-      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | (layout.break_words ? SS_EDITCONTROL : 0);
-  box.text = CreateWindowExW(0, L"STATIC", box.message.c_str(), text_style, layout.text.left,
-                             layout.text.top, layout.text.width, layout.text.height, box.window,
+                               kStyle, 0, 0, 0, 0, owner, nullptr, instance, &box);
+  box.text = CreateWindowExW(0, L"STATIC", box.message.c_str(),
+                             WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, box.window,
                              nullptr, instance, nullptr);
   box.button = CreateWindowExW(
-      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      layout.button.left, layout.button.top, layout.button.width, layout.button.height, box.window,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
-  for (HWND control : {box.text, box.button})
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(box.font), FALSE);
+      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0,
+      0, box.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
+  // The box opens on its owner's monitor, at that monitor's scale.
+  const MessageLayout layout = Arrange(box, WorkAreaDpiOf(owner));
+  RECT outer;
+  GetWindowRect(box.window, &outer);
+  const BoxSize size{outer.right - outer.left, outer.bottom - outer.top};
+  const BoxCorner asked = MessageBoxCorner(size, PrimaryScreen(), WorkAreaOf(owner), x, y, layout);
+  const POINT corner = CornerOnScreen(owner, asked.left, asked.top, size.width, size.height);
+  SetWindowPos(box.window, nullptr, corner.x, corner.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   {
     ModalOwner modal(owner);

@@ -2,7 +2,8 @@
 // back (blanks trimmed, one enclosing pair of quotes removed), and every other
 // line of the file stays as it was. Input: key, value, then the file's bytes.
 // The file is worked on in memory, as the file functions do between their
-// read and their atomic replacement.
+// read and their atomic replacement. A file with the UTF-16 mark stays UTF-16,
+// its lines compared as characters, its odd last byte kept last.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 
 #include "cp1252.h"
 #include "private_profile.h"
+#include "profile_encoding.h"
+#include "utf8_codec.h"
 
 namespace {
 
@@ -41,18 +44,22 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return lines;
 }
 
-// What a reader gives back for a written value.
-std::string Expected(const std::string& value) {
-  std::string v = Cp1252ToUtf8(Utf8ToCp1252(value));
+// What a reader gives back for a value written into a file of that encoding.
+std::string Expected(const std::string& value, ProfileEncoding encoding) {
+  const bool wide = encoding == ProfileEncoding::kUtf16Le;
+  std::string v = wide ? ValidUtf8(value) : Cp1252ToUtf8(Utf8ToCp1252(value));
   const char* blanks = " \t\v";
   const std::size_t first = v.find_first_not_of(blanks);
   v = first == std::string::npos ? "" : v.substr(first, v.find_last_not_of(blanks) - first + 1);
   if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
     v = v.substr(1, v.size() - 2);
-  const std::string bytes = Utf8ToCp1252(v);
-  return bytes.size() > kMaxProfileValueLength
-             ? Cp1252ToUtf8(bytes.substr(0, kMaxProfileValueLength))
-             : v;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(v[i]) & 0xC0) != 0x80;
+    if (starts && characters++ == kMaxProfileValueLength)
+      return v.substr(0, i);
+  }
+  return v;
 }
 
 }  // namespace
@@ -68,11 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string after;
   if (!WriteProfileText(&before, section, key, value, after))
     return 0;
-  Check(ReadProfileText(&after, section, key, "") == Expected(value));
+  const ProfileFileText old_file = DecodeProfileFile(before), new_file = DecodeProfileFile(after);
+  Check(new_file.encoding == old_file.encoding && new_file.stray_byte == old_file.stray_byte);
+  Check(ReadProfileText(&after, section, key, "") == Expected(value, old_file.encoding));
 
   // Between the common head and tail of the two files: at most the key's old
   // line before, and its new line (with its section's header) after.
-  const std::vector<std::string> a = Lines(before), b = Lines(after);
+  const std::vector<std::string> a = Lines(old_file.text), b = Lines(new_file.text);
   std::size_t head = 0;
   while (head < a.size() && head < b.size() && a[head] == b[head])
     ++head;

@@ -108,7 +108,11 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
   PlacementPoint workspace_origin;
   std::map<FrameKind, FrameSize> frames{{FrameKind::kThinBorder, {1, 2}},
                                         {FrameKind::kSizingFrame, {8, 9}},
-                                        {FrameKind::kDialogFrame, {3, 4}}};
+                                        {FrameKind::kDialogFrame, {3, 4}},
+                                        {FrameKind::kPaddedBorder, {0, 0}}};
+  // The frames above are those at 96 pixels per inch; they grow with the
+  // resolution.
+  std::vector<MonitorScale> monitor_scales;
   bool refuse_placement = false;
   std::vector<std::string> log;
 
@@ -160,7 +164,11 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
     const PlacementPoint o = workspace_origin;
     return {r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
   }
-  FrameSize SystemFrameSize(FrameKind kind) const override { return frames.at(kind); }
+  std::vector<MonitorScale> MonitorScales() const override { return monitor_scales; }
+  FrameSize SystemFrameSize(FrameKind kind, int dpi) const override {
+    const FrameSize at96 = frames.at(kind);
+    return {at96.width * dpi / 96, at96.height * dpi / 96};
+  }
 
   std::vector<StoredComponent*> Components() const override { return components; }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -346,6 +347,63 @@ TEST_F(FormPlacementTest, TheBorderStyleGivesTheSizeAndTheMaximisedPosition) {
   const Lines log = RestoreLog({"NormPos=2147483600,0,2147483647,10"},
                                [](FakeForm& form) { form.border_style = BorderStyle::kSingle; });
   EXPECT_EQ(log[0], "SetWindowState normal");
+}
+
+// Three monitors of different scales: the primary one, one on its right and
+// one above its left.
+const std::vector<MonitorScale> kScaledMonitors = {
+    {{0, 0, 1920, 1080}, 96}, {{1920, 0, 2560, 1440}, 144}, {{-1280, -1024, 1280, 1024}, 120}};
+
+TEST_F(FormPlacementTest, TheMaximisedPositionIsTheFrameOfTheNormalRectanglesMonitor) {
+  // Sizing frame 8,9 and padded border 4,4 at 96 pixels per inch: 12,13 in
+  // all; 18,19 at 144; 15,16 at 120.
+  const struct {
+    const char* name;
+    const char* norm_pos;
+    std::vector<MonitorScale> monitors;
+    const char* max;
+  } kCases[] = {
+      {"primary", "100,50,550,397", kScaledMonitors, "-12,-13"},
+      {"right", "2000,100,2450,447", kScaledMonitors, "-18,-19"},
+      {"mostly right", "1800,100,2250,447", kScaledMonitors, "-18,-19"},
+      {"mostly primary", "1600,100,2050,447", kScaledMonitors, "-12,-13"},
+      {"even halves: the first", "1695,100,2145,447", kScaledMonitors, "-12,-13"},
+      {"above left", "-1000,-900,-550,-553", kScaledMonitors, "-15,-16"},
+      {"off, nearest right", "5000,100,5450,447", kScaledMonitors, "-18,-19"},
+      {"off, nearest above left", "-3000,-2000,-2550,-1653", kScaledMonitors, "-15,-16"},
+      {"below the primary, partly on it", "100,1060,550,1407", kScaledMonitors, "-12,-13"},
+      {"no monitor scales: the system's", "2000,100,2450,447", {}, "-15,-16"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Lines log = RestoreLog({std::string("NormPos=") + c.norm_pos}, [&c](FakeForm& form) {
+      form.frames[FrameKind::kPaddedBorder] = {4, 4};
+      form.monitor_scales = c.monitors;
+      form.pixels_per_inch = c.monitors.empty() ? 120 : 96;
+    });
+    EXPECT_EQ(log.back(), std::string("SetPlacement show=0 flags=0 min=-1,-1 max=") + c.max +
+                              " normal=" + c.norm_pos);
+  }
+}
+
+TEST_F(FormPlacementTest, TheSystemResolutionIsKeptWhateverTheWindowsMonitor) {
+  // Closed on the 144 pixels-per-inch monitor of a 96 pixels-per-inch system:
+  // the stored rectangle, in that monitor's pixels, comes back unchanged.
+  const std::string kOnRight = "NormPos=2000,100,2675,620";
+  EXPECT_EQ(RestoreLog({"PixelsPerInch=96", kOnRight},
+                       [](FakeForm& form) { form.monitor_scales = kScaledMonitors; })
+                .front(),
+            "SetPlacement show=0 flags=0 min=-1,-1 max=-1,-1 normal=2000,100,2675,620");
+  EXPECT_EQ(RestoreLog({"PixelsPerInch=144", kOnRight},
+                       [](FakeForm& form) { form.monitor_scales = kScaledMonitors; })
+                .front(),
+            "SetWindowState normal");
+
+  const Lines saved = SavedLines([](FakeForm& form) {
+    form.monitor_scales = kScaledMonitors;
+    form.placement.normal_position = {2000, 100, 2675, 620};
+  });
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "PixelsPerInch=96"), saved.end());
 }
 
 TEST_F(FormPlacementTest, TheMaximisedPositionNeedsTheWindowSystemWindow) {

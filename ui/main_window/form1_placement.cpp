@@ -210,9 +210,12 @@ std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
   return areas;
 }
 
-FrameSize Form1Placement::SystemFrameSize(FrameKind) const {
+FrameSize Form1Placement::SystemFrameSize(FrameKind kind, int) const {
   // Qt knows one frame only, the one around this window, whose border is the
   // sizing one; the left and bottom sides are pure border, without a caption.
+  // It has no padding of its own.
+  if (kind == FrameKind::kPaddedBorder)
+    return {};
   if (!last_known_)
     last_frame_ = form_.windowHandle()->frameMargins();
   QMargins frame = last_frame_;

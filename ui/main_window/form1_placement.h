@@ -53,7 +53,7 @@ class Form1Placement : public QObject, public PlacementWindow {
   int ScreenHeight() const override;
   int PixelsPerInch() const override;
   std::vector<WindowBounds> ScreenAreas() const override;
-  FrameSize SystemFrameSize(FrameKind kind) const override;
+  FrameSize SystemFrameSize(FrameKind kind, int pixels_per_inch) const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
