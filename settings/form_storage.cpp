@@ -120,21 +120,31 @@ void TFormStorage::RestoreWindowPlacement() {
 
 void TFormStorage::SaveStoredProps() {
   for (const BoundProperty& bound : PrepareStoredProps()) {
-    WriteSetting(KeyOf(*bound.component, bound.property),
-                 Trimmed(ValueText(*bound.component, bound.property)));
+    const std::string key = KeyOf(*bound.component, bound.property);
+    const std::string value = ValueText(*bound.component, bound.property);
+    const auto left = left_in_file_.find(key);
+    if (left != left_in_file_.end()) {
+      if (left->second == value)
+        continue;  // the file keeps the text that was too long to show
+      left_in_file_.erase(left);
+    }
+    WriteSetting(key, Trimmed(value));
   }
 }
 
 void TFormStorage::RestoreStoredProps() {
   // A value that cannot be restored leaves its control as it is, silently.
+  left_in_file_.clear();
   try {
     for (const BoundProperty& bound : PrepareStoredProps()) {
       try {
         StoredComponent& component = *bound.component;
         const std::string& name = bound.property.name;
-        const std::string value = Trimmed(
-            ReadSetting(KeyOf(component, bound.property), ValueText(component, bound.property)));
-        if (bound.property.kind == PropertyKind::kText) {
+        const std::string key = KeyOf(component, bound.property);
+        const std::string value = Trimmed(ReadSetting(key, ValueText(component, bound.property)));
+        if (bound.property.kind == PropertyKind::kText && value.size() > kStoredTextBound) {
+          left_in_file_[key] = component.GetText(name);
+        } else if (bound.property.kind == PropertyKind::kText) {
           component.SetText(name, value);
         } else if (SameTextIgnoringCase(value, "True")) {
           component.SetBoolean(name, true);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ inline constexpr const char* kForm1Section = "TForm1";
 // The main window's stored properties, in the order in which they are saved.
 inline constexpr std::array<const char*, 6> kForm1StoredProps = {
     "Edit1.Text", "Edit2.Text", "Edit3.Text", "Edit4.Text", "ComboBox1.Text", "CheckBox1.Checked"};
+
+// A stored text longer than this, far beyond anything typed, is not put into
+// its control: it would hold the window up for seconds. It stays in the file
+// as it was until the control's text changes.
+inline constexpr std::size_t kStoredTextBound = 64 * 1024;
 
 // One stored-property entry, "component.property", bound to its component.
 struct TStoredProp {
@@ -51,6 +58,9 @@ class TFormStorage : public TFormPlacement {
 
   ComponentOwner& owner_;
   std::vector<TStoredProp> stored_props_;
+  // The keys whose stored text was too long to restore, with the text that
+  // their control showed instead: unchanged, they are not saved.
+  std::map<std::string, std::string> left_in_file_;
 };
 
 }  // namespace sorbane

@@ -225,8 +225,8 @@ TEST_F(FormStorageTest, ANegativeFormVersionRestoresNothing) {
       EXPECT_EQ(lines, (Lines{"[TForm1]", "FormVersion=0", "ShowCmd=1", "NormPos=675,171,1125,518",
                               "Edit1_Text=", "Flags=0", "PixelsPerInch=96",
                               "MinMaxPos(1280x1024)=-1,-1,-8,-9", "MinMaxPos=-1,-1,-8,-9",
-                              "NormPos(1280x1024)=675,171,1125,518", "Visible=0", "Edit2_Text=",
-                              "Edit3_Text=", "Edit4_Text=", "ComboBox1_Text=7",
+                              "NormPos(1280x1024)=675,171,1125,518", "Visible=0",
+                              "Edit2_Text=", "Edit3_Text=", "Edit4_Text=", "ComboBox1_Text=7",
                               "CheckBox1_Checked=False"}));
     }
     Destroy();
@@ -281,6 +281,25 @@ TEST_F(FormStorageTest, ValuesAreSavedWithoutBlanksAndControlsAtTheEnds) {
 
   Start();
   EXPECT_EQ(Text(form_->Edit4), "\xC3\xA9t\xC3\xA9");
+}
+
+// A stored text far beyond anything typed is not put into its control; the
+// file keeps it as it was until the control's text changes. One of the bound's
+// length is restored.
+TEST_F(FormStorageTest, ATextBeyondTheBoundStaysInTheFileUntilItsControlChanges) {
+  const std::string huge(kStoredTextBound + 1, '7');
+  const std::string longest(kStoredTextBound, '8');
+  WriteLines({"[TForm1]", "Edit1_Text=" + huge, "Edit2_Text=" + longest, "Edit3_Text=1 - 2"});
+  Start();
+  EXPECT_EQ(Text(form_->Edit1), "");
+  EXPECT_EQ(Text(form_->Edit2), longest);
+  EXPECT_EQ(Text(form_->Edit3), "1 - 2");
+  EXPECT_TRUE(CloseRequest());
+  EXPECT_EQ(FileLines()[1], "Edit1_Text=" + huge);
+
+  Text(form_->Edit1) = "3 - 4";
+  End(Ending::kCloseBox);
+  EXPECT_EQ(FileLines()[1], "Edit1_Text=3 - 4");
 }
 
 TEST_F(FormStorageTest, AFileThatCannotBeWrittenIsReportedAtEachSave) {
