@@ -10,12 +10,17 @@ EIniFileException::EIniFileException(const std::string& file_name)
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& default_value) const {
+  if (!read_) {
+    std::string current;
+    read_.emplace();
+    if (ReadRegularFile(file_name_, current))
+      *read_ = std::move(current);
+  }
+  const std::string* file = *read_ ? &**read_ : nullptr;
   // Whole: a long typed combination comes back as it was saved.
   if (held_.empty())
-    return ReadProfileString(section, key, default_value, file_name_, std::string::npos);
-  std::string current;
-  const std::string text =
-      WithHeldWrites(ReadRegularFile(file_name_, current) ? &current : nullptr);
+    return ReadProfileText(file, section, key, default_value, std::string::npos);
+  const std::string text = WithHeldWrites(file);
   return ReadProfileText(&text, section, key, default_value, std::string::npos);
 }
 
@@ -35,6 +40,7 @@ void TIniFile::UpdateFile() {
   const bool written = UpdateFileAtomically(
       file_name_, [this](const std::string* current) { return WithHeldWrites(current); });
   held_.clear();
+  read_.reset();
   if (!written) {
     throw EIniFileException(file_name_);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,9 +26,10 @@ class EIniFileException : public std::runtime_error {
 
 // The settings file object: one INI file, named once, read and written one
 // key at a time through the INI layer (private_profile.h). Creating it
-// touches no file and every read reads the file afresh; writes are held
-// until UpdateFile, which makes them all in one replace of the file, under
-// one take of the folder's lock: a save of many keys lets a writer that
+// touches no file; the first read reads the file, and the later ones read
+// what it held then, as the system holds a profile file in memory. Writes are
+// held until UpdateFile, which makes them all in one replace of the file,
+// under one take of the folder's lock: a save of many keys lets a writer that
 // waits for the lock have its turn after it, not between two keys.
 class TIniFile {
  public:
@@ -60,6 +62,8 @@ class TIniFile {
 
   std::string file_name_;
   std::vector<Write> held_;
+  // The file as the first read found it; nothing for no file.
+  mutable std::optional<std::optional<std::string>> read_;
 };
 
 }  // namespace sorbane

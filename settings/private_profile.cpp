@@ -1,5 +1,7 @@
 #include "private_profile.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <string_view>
 
@@ -52,10 +54,10 @@ class LineReader {
       return false;
     }
     line.begin = pos_;
-    std::size_t i = pos_;
-    while (i < text_.size() && text_[i] != '\r' && text_[i] != '\n') {
-      ++i;
-    }
+    // The nearer of the next CR and the next LF: a line may run to megabytes.
+    const std::size_t cr = text_.find('\r', pos_);
+    const std::size_t lf = text_.find('\n', pos_);
+    std::size_t i = std::min({cr, lf, text_.size()});
     line.content_end = i;
     if (i < text_.size()) {
       i += (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ? 2 : 1;

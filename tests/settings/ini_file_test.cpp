@@ -64,20 +64,25 @@ TEST(IniFile, WritesAreHeldAndReadBackUntilOneReplaceWritesThemAll) {
   EXPECT_EQ(ReadBytes(dir.File("x.ini")), "[Autre]\r\ncle=1\r\n[TForm1]\r\nEdit7=2\r\n");
 }
 
-TEST_F(InCurrentDirectory, TheFileIsInTheCurrentDirectoryAtEachAccess) {
+// A relative name is looked for in the current directory at the first read
+// and at each update; what the first read found is read from then on.
+TEST_F(InCurrentDirectory, TheFileIsInTheCurrentDirectoryOfTheFirstReadAndOfEachUpdate) {
   TIniFile ini(kSettingsFileName);
   ini.WriteString("TForm1", "FormVersion", "0");
   ini.UpdateFile();
   EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");
   EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", ""), "0");
+  WriteBytes(dir_.File("SorbaneV310.ini"), "[TForm1]\r\nFormVersion=9\r\n");
+  EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", ""), "0") << "read once";
 
   TempDir other;
   ASSERT_EQ(::chdir(other.Path().c_str()), 0);
-  EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", "none"), "none");
+  EXPECT_EQ(TIniFile(kSettingsFileName).ReadString("TForm1", "FormVersion", "none"), "none");
   ini.WriteString("TForm1", "FormVersion", "1");
   ini.UpdateFile();
   EXPECT_EQ(ReadBytes(other.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=1\r\n");
-  EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=0\r\n");
+  EXPECT_EQ(ReadBytes(dir_.File("SorbaneV310.ini")), "[TForm1]\r\nFormVersion=9\r\n");
+  EXPECT_EQ(ini.ReadString("TForm1", "FormVersion", ""), "1") << "read anew after an update";
   ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
 }
 
