@@ -109,7 +109,7 @@ void TForm1::Destroy() {
 bool TForm1::PreviewKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
     return false;
-  return controller_->PreviewKey(ToKeyPress(msg.wParam), FocusOf(controls_, msg));
+  return controller_->PreviewKey(ToKeyPress(msg), FocusOf(controls_, msg));
 }
 
 LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
