@@ -100,7 +100,7 @@ class Form1Controller : public GameView, public FormEvents {
   // The handlers of the window and its controls.
   void FormCreate();
   void FormShow();
-  void FormKeyDown(const KeyPress& key);
+  void FormKeyDown(const KeyPress& key, bool repeated);
   void Button1Click();
   void Button2Click();
   void Button3Click();

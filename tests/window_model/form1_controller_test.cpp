@@ -97,6 +97,11 @@ TEST_F(Form1ControllerTest, KeysSeenBeforeTheFocusedControl) {
   };
   const Case cases[] = {
       {"F1 opens the help", {Key::kF1, 0, kCtrlKey}, on_text, false, {"help"}},
+      {"F1 held opens it once",
+       {Key::kF1, 0, 0},
+       {FocusKind::kTextInput, std::nullopt, true, false},
+       false,
+       {}},
       {"Enter clicks the focused button", {Key::kEnter, 0, 0}, on_button3, true, {"click Button3"}},
       {"Enter clicks the default button", {Key::kEnter, 0, 0}, on_text, true, {"click Button2"}},
       {"an open list takes Enter",
