@@ -186,8 +186,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
       // The session's end asks as the close box does: the settings are saved.
       return controller_->CloseQuery() ? TRUE : FALSE;
     case WM_ENDSESSION:
+      // FALSE: another program cancelled the end that WM_QUERYENDSESSION
+      // saved for, and the user goes on.
       if (w)
         Application::Instance().Terminate();
+      else
+        controller_->CloseCancelled();
       return 0;
     case WM_SIZE:
       scroll_.Update(controls_.Extent());

@@ -66,6 +66,11 @@ bool Form1Controller::CloseQuery() {
   return close_allowed;
 }
 
+void Form1Controller::CloseCancelled() {
+  if (FormStorage1)
+    FormStorage1->CloseCancelled();
+}
+
 void Form1Controller::Destroy() {
   Dispatch([this] {
     if (OnDestroy)

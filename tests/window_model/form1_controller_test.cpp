@@ -179,6 +179,20 @@ TEST_F(Form1ControllerTest, TheSettingsComeBackAtTheFirstShowingOnlyAndAreSavedO
   EXPECT_NE(std::find(lines.begin(), lines.end(), "CheckBox1_Checked=True"), lines.end());
 }
 
+// A log-off saves at its query; when another program cancels it, the user
+// goes on, and what changes after is saved when the window goes.
+TEST_F(Form1ControllerTest, AfterACancelledCloseTheWindowsDestructionSavesAgain) {
+  controller.Create(form);
+  controller.Show();
+  controller.SetText(Field::Edit1, "1 - 2");
+  ASSERT_TRUE(controller.CloseQuery());
+  controller.CloseCancelled();
+  controller.SetText(Field::Edit1, "3 - 4");
+  controller.Destroy();
+  const std::vector<std::string> lines = FileLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Edit1_Text=3 - 4"), lines.end());
+}
+
 TEST_F(Form1ControllerTest, ASettingsFailureGoesToTheErrorBoxOrOnceTheSessionEndsToStandardError) {
   ASSERT_TRUE(std::filesystem::create_directory(FilePath()));  // no file replaces a folder
   controller.Create(form);
