@@ -32,6 +32,11 @@ void Application::SetMainWindow(HWND window, std::function<bool(const MSG&)> pre
   preview_ = std::move(preview);
 }
 
+void Application::Terminate() {
+  terminated_ = true;
+  PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+}
+
 void Application::Handle(MSG& msg) {
   const bool for_main_window =
       main_window_ && (msg.hwnd == main_window_ || IsChild(main_window_, msg.hwnd));

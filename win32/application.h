@@ -42,8 +42,10 @@ class Application {
                 const std::function<bool(const MSG&)>& preview);
 
   // Tells the message loop to stop; work under way (a run) goes on. From now
-  // on every box closes at once as cancelled.
-  void Terminate() { terminated_ = true; }
+  // on every box closes at once as cancelled. The loop wakes up even when
+  // the end came in a sent message (another program's WM_CLOSE), which
+  // GetMessage handles without returning.
+  void Terminate();
   bool Terminated() const { return terminated_; }
 
  private:
