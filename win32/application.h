@@ -8,8 +8,9 @@
 
 namespace sorbane {
 
-// The application object: the common controls, the message loop, the title that every box
-// carries and the end of the program. One per process.
+// The application object: the common controls, COM on the program's thread
+// (for the shell), the message loop, the title that every box carries and
+// the end of the program. One per process.
 class Application {
  public:
   explicit Application(HINSTANCE instance);
@@ -56,6 +57,7 @@ class Application {
   HWND main_window_ = nullptr;
   std::function<bool(const MSG&)> preview_;
   std::vector<HWND> modeless_;
+  bool com_initialised_ = false;
   bool terminated_ = false;
 };
 
