@@ -169,13 +169,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         statistics_->OfferMenu(GET_X_LPARAM(l), GET_Y_LPARAM(l));
       return 0;
     case WM_ACTIVATE:
-      // The focus comes back to the control that had it.
-      if (LOWORD(w) == WA_INACTIVE) {
-        focus_before_deactivation_ = GetFocus();
-      } else if (focus_before_deactivation_ && IsChild(window_, focus_before_deactivation_)) {
-        SetFocus(focus_before_deactivation_);
+      if (focus_.Activate(window_, w))
         return 0;
-      }
       break;
     case WM_CLOSE:
       // The window stays until the loop returns: a run going on ends first.

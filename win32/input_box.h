@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "focus_keeper.h"
+
 namespace sorbane {
 
 // The input box Form2: a dialog frame with a prompt, one text field and the
@@ -42,6 +44,7 @@ class TForm2 {
   HFONT font_ = nullptr;
   int dpi_ = 96;
   int modal_result_ = 0;
+  FocusKeeper focus_;
 };
 
 }  // namespace sorbane
