@@ -52,6 +52,10 @@ class TFormPlacement {
   bool RestoreDone() const { return restore_done_; }
   // A save has completed since the last restore.
   bool SaveDone() const { return save_done_; }
+  // The close request that saved was withdrawn (a log-off that another
+  // program cancelled) and the window goes on: what changes from now on is
+  // saved again at its destruction.
+  void CloseCancelled() { save_done_ = false; }
   // The save under way runs from the window's destruction.
   bool SavingAtDestroy() const { return saving_at_destroy_; }
 

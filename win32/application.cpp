@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <cassert>
 
@@ -17,9 +18,15 @@ Application::Application(HINSTANCE instance) : instance_(instance) {
   the_application = this;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
+  // ShellExecuteW may hand the help document to a shell extension over COM,
+  // which it expects initialised so on the calling thread.
+  com_initialised_ =
+      SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
 }
 
 Application::~Application() {
+  if (com_initialised_)
+    CoUninitialize();
   the_application = nullptr;
 }
 
@@ -30,6 +37,11 @@ Application& Application::Instance() {
 void Application::SetMainWindow(HWND window, std::function<bool(const MSG&)> preview) {
   main_window_ = window;
   preview_ = std::move(preview);
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 void Application::Handle(MSG& msg) {

@@ -8,8 +8,9 @@
 
 namespace sorbane {
 
-// The application object: the common controls, the message loop, the title that every box
-// carries and the end of the program. One per process.
+// The application object: the common controls, COM on the program's thread
+// (for the shell), the message loop, the title that every box carries and
+// the end of the program. One per process.
 class Application {
  public:
   explicit Application(HINSTANCE instance);
@@ -42,8 +43,10 @@ class Application {
                 const std::function<bool(const MSG&)>& preview);
 
   // Tells the message loop to stop; work under way (a run) goes on. From now
-  // on every box closes at once as cancelled.
-  void Terminate() { terminated_ = true; }
+  // on every box closes at once as cancelled. The loop wakes up even when
+  // the end came in a sent message (another program's WM_CLOSE), which
+  // GetMessage handles without returning.
+  void Terminate();
   bool Terminated() const { return terminated_; }
 
  private:
@@ -54,6 +57,7 @@ class Application {
   HWND main_window_ = nullptr;
   std::function<bool(const MSG&)> preview_;
   std::vector<HWND> modeless_;
+  bool com_initialised_ = false;
   bool terminated_ = false;
 };
 

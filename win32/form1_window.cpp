@@ -109,7 +109,7 @@ void TForm1::Destroy() {
 bool TForm1::PreviewKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
     return false;
-  return controller_->PreviewKey(ToKeyPress(msg.wParam), FocusOf(controls_, msg));
+  return controller_->PreviewKey(ToKeyPress(msg), FocusOf(controls_, msg));
 }
 
 LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
@@ -169,13 +169,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         statistics_->OfferMenu(GET_X_LPARAM(l), GET_Y_LPARAM(l));
       return 0;
     case WM_ACTIVATE:
-      // The focus comes back to the control that had it.
-      if (LOWORD(w) == WA_INACTIVE) {
-        focus_before_deactivation_ = GetFocus();
-      } else if (focus_before_deactivation_ && IsChild(window_, focus_before_deactivation_)) {
-        SetFocus(focus_before_deactivation_);
+      if (focus_.Activate(window_, w))
         return 0;
-      }
       break;
     case WM_CLOSE:
       // The window stays until the loop returns: a run going on ends first.
@@ -186,8 +181,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
       // The session's end asks as the close box does: the settings are saved.
       return controller_->CloseQuery() ? TRUE : FALSE;
     case WM_ENDSESSION:
+      // FALSE: another program cancelled the end that WM_QUERYENDSESSION
+      // saved for, and the user goes on.
       if (w)
         Application::Instance().Terminate();
+      else
+        controller_->CloseCancelled();
       return 0;
     case WM_SIZE:
       scroll_.Update(controls_.Extent());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client_scroll.h"
+#include "focus_keeper.h"
 #include "form1_controller.h"
 #include "form1_controls.h"
 #include "form1_face.h"
@@ -86,7 +87,7 @@ class TForm1 : public Form1Face {
   // The background menu and the statistics window it opens.
   std::unique_ptr<StatisticsWindow> statistics_;
   ClientScroll scroll_;
-  HWND focus_before_deactivation_ = nullptr;
+  FocusKeeper focus_;
   WindowState pending_state_ = WindowState::kNormal;
   // Before the controller, whose settings storage reaches the window through
   // it until the storage goes.

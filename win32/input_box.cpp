@@ -110,6 +110,10 @@ LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM w, LPARAM 
       if (self)
         self->modal_result_ = 2;
       return 0;
+    case WM_ACTIVATE:
+      if (self && self->focus_.Activate(window, w))
+        return 0;
+      break;
     case WM_CTLCOLORSTATIC:
       SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

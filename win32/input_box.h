@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "focus_keeper.h"
+
 namespace sorbane {
 
 // The input box Form2: a dialog frame with a prompt, one text field and the
@@ -48,6 +50,7 @@ class TForm2 {
   std::wstring prompt_;
   int dpi_ = 96;
   int modal_result_ = 0;
+  FocusKeeper focus_;
 };
 
 }  // namespace sorbane

@@ -9,6 +9,7 @@
 #include "box_screen.h"
 #include "box_texts.h"
 #include "dpi.h"
+#include "focus_keeper.h"
 #include "message_layout.h"
 #include "modal.h"
 #include "wide_text.h"
@@ -30,6 +31,7 @@ struct Box {
   HFONT font = nullptr;
   std::wstring message;
   bool closed = false;
+  FocusKeeper focus;
 };
 
 void ChangeDpi(Box& box, int dpi, const RECT& suggested);
@@ -50,6 +52,10 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM w, LPARAM l) {
       if (box)
         box->closed = true;
       return 0;
+    case WM_ACTIVATE:
+      if (box && box->focus.Activate(window, w))
+        return 0;
+      break;
     case WM_CTLCOLORSTATIC:
       SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

@@ -16,9 +16,12 @@ unsigned HeldModifiers() {
   return held;
 }
 
-KeyPress ToKeyPress(WPARAM virtual_key) {
+KeyPress ToKeyPress(const MSG& msg) {
+  const WPARAM virtual_key = msg.wParam;
   KeyPress key;
   key.modifiers = HeldModifiers();
+  // Alt with a key, Ctrl not held: the system's unless the window uses it up.
+  key.to_system = msg.message == WM_SYSKEYDOWN;
   if (virtual_key >= 'A' && virtual_key <= 'Z') {
     key.key = Key::kLetter;
     key.letter = static_cast<char>(virtual_key);

@@ -12,8 +12,9 @@ namespace sorbane {
 // window's key rules read them.
 unsigned HeldModifiers();
 
-// A virtual key, with the modifiers held, as the window's key rules read it.
-KeyPress ToKeyPress(WPARAM virtual_key);
+// A key message (WM_KEYDOWN or WM_SYSKEYDOWN), with the modifiers held, as
+// the window's key rules read it.
+KeyPress ToKeyPress(const MSG& msg);
 
 // What has the focus when the key message comes, as the key rules need it.
 KeyFocus FocusOf(const Form1Controls& controls, const MSG& msg);

@@ -66,6 +66,11 @@ bool Form1Controller::CloseQuery() {
   return close_allowed;
 }
 
+void Form1Controller::CloseCancelled() {
+  if (FormStorage1)
+    FormStorage1->CloseCancelled();
+}
+
 void Form1Controller::Destroy() {
   Dispatch([this] {
     if (OnDestroy)
@@ -122,7 +127,7 @@ void Form1Controller::ComboBox1Change() {
 }
 
 bool Form1Controller::PreviewKey(const KeyPress& key, const KeyFocus& focus) {
-  Dispatch([this, &key] { FormKeyDown(key); });
+  Dispatch([this, &key, &focus] { FormKeyDown(key, focus.repeated); });
   // An open list of the size selector takes Enter and Esc itself.
   if ((key.key == Key::kEnter || key.key == Key::kEscape) && focus.list_open)
     return false;
@@ -146,8 +151,9 @@ void Form1Controller::FormShow() {
   game_.RecordShownCombination();
 }
 
-void Form1Controller::FormKeyDown(const KeyPress& key) {
-  if (IsHelpKey(key))
+void Form1Controller::FormKeyDown(const KeyPress& key, bool repeated) {
+  // F1 held down opens the help once, not once for each of its repeats.
+  if (IsHelpKey(key) && !repeated)
     ShowHelp();
 }
 

@@ -52,6 +52,9 @@ class Form1Controller : public GameView, public FormEvents {
   // Whether the window may close, as a close request asks (the settings
   // storage saves).
   bool CloseQuery();
+  // A close request that let the window close was withdrawn (the session's
+  // end was cancelled): the window goes on, and saves again when it goes.
+  void CloseCancelled();
   // The window is hidden and about to go: OnDestroy, then the settings
   // storage gives the events back.
   void Destroy();
@@ -100,7 +103,7 @@ class Form1Controller : public GameView, public FormEvents {
   // The handlers of the window and its controls.
   void FormCreate();
   void FormShow();
-  void FormKeyDown(const KeyPress& key);
+  void FormKeyDown(const KeyPress& key, bool repeated);
   void Button1Click();
   void Button2Click();
   void Button3Click();

@@ -67,7 +67,7 @@ void PressVariant(Game& game, Form1Button button, unsigned modifiers) {
 }
 
 void SpaceVariant(Game& game, Form1Button button, const KeyPress& key) {
-  if (key.key != Key::kSpace)
+  if (key.key != Key::kSpace || key.to_system)
     return;
   if (button == Form1Button::Button2)
     game.CombinationPressed(key.modifiers & (kAltKey | kCtrlKey));

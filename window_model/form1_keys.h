@@ -27,6 +27,9 @@ struct KeyPress {
   Key key = Key::kOther;
   char letter = 0;         // 'A' to 'Z' for Key::kLetter
   unsigned modifiers = 0;  // ModifierKey bits held; the keypad counts as none
+  // The window system acts on the key itself unless the window uses it up
+  // (on Windows, Alt with a key: Alt+Space opens the window menu).
+  bool to_system = false;
 };
 
 // What has the keyboard focus, as far as the keys care: a plain letter is an
@@ -66,7 +69,8 @@ void PressVariant(Game& game, Form1Button button, unsigned modifiers);
 // The keyboard way to the same variants: Space pressed on the focused button
 // (the click comes when it is let go) with Ctrl, or Alt where the window
 // system leaves it, on the combination button; with Ctrl or Shift on the batch
-// buttons.
+// buttons. A key that goes to the system (Windows' Alt+Space, the window menu)
+// clicks no button and chooses nothing.
 void SpaceVariant(Game& game, Form1Button button, const KeyPress& key);
 
 }  // namespace sorbane

@@ -99,6 +99,11 @@ TEST_F(Form1ControllerTest, KeysSeenBeforeTheFocusedControl) {
   };
   const Case cases[] = {
       {"F1 opens the help", {Key::kF1, 0, kCtrlKey}, on_text, false, {"help"}},
+      {"F1 held opens it once",
+       {Key::kF1, 0, 0},
+       {FocusKind::kTextInput, std::nullopt, true, false},
+       false,
+       {}},
       {"Enter clicks the focused button", {Key::kEnter, 0, 0}, on_button3, true, {"click Button3"}},
       {"Enter clicks the default button", {Key::kEnter, 0, 0}, on_text, true, {"click Button2"}},
       {"an open list takes Enter",
@@ -174,6 +179,20 @@ TEST_F(Form1ControllerTest, TheSettingsComeBackAtTheFirstShowingOnlyAndAreSavedO
   const std::vector<std::string> lines = FileLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Edit1_Text=5 - 6"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "CheckBox1_Checked=True"), lines.end());
+}
+
+// A log-off saves at its query; when another program cancels it, the user
+// goes on, and what changes after is saved when the window goes.
+TEST_F(Form1ControllerTest, AfterACancelledCloseTheWindowsDestructionSavesAgain) {
+  controller.Create(form);
+  controller.Show();
+  controller.SetText(Field::Edit1, "1 - 2");
+  ASSERT_TRUE(controller.CloseQuery());
+  controller.CloseCancelled();
+  controller.SetText(Field::Edit1, "3 - 4");
+  controller.Destroy();
+  const std::vector<std::string> lines = FileLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Edit1_Text=3 - 4"), lines.end());
 }
 
 TEST_F(Form1ControllerTest, ASettingsFailureGoesToTheErrorBoxOrOnceTheSessionEndsToStandardError) {

@@ -104,5 +104,22 @@ TEST(Variants, MousePressAndSpaceSetTheFlagsOfTheirButtonOnly) {
   EXPECT_FALSE(game.State().CtrlAltFlag) << "only Space is the keyboard way";
 }
 
+// Windows' Alt+Space opens the window menu: whatever then clicks the focused
+// button, the menu's key chose no variant of it.
+TEST(Variants, AKeyThatGoesToTheSystemChoosesNothing) {
+  for (const Form1Button button :
+       {Form1Button::Button2, Form1Button::Button3, Form1Button::Button6}) {
+    for (const unsigned modifiers : {unsigned{kAltKey}, kAltKey | kShiftKey}) {
+      testing::FakeView view;
+      testing::FakeClock clock;
+      Game game(view, clock);
+      game.StartupReset();
+      SpaceVariant(game, button, {Key::kSpace, 0, modifiers, true});
+      EXPECT_FALSE(game.State().CtrlAltFlag) << ButtonName(button) << " " << modifiers;
+      EXPECT_FALSE(game.State().ShiftFlag) << ButtonName(button) << " " << modifiers;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sorbane

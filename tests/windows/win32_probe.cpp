@@ -23,6 +23,16 @@
 //                                 name (probe_reading.cpp)
 //   win32_probe statistics        the statistics window's chart and table
 //                                 columns (probe_reading.cpp)
+//   win32_probe foreground        class of the foreground window
+//   win32_probe away              activates a window of the probe's own, then
+//                                 closes it: the active window is left
+//   win32_probe send-close        sends WM_CLOSE to the main window, as
+//                                 another program does, and returns once it
+//                                 was handled
+//   win32_probe logoff-cancelled  asks the main window for the end of the
+//                                 session (WM_QUERYENDSESSION), then tells it
+//                                 that the end was cancelled (WM_ENDSESSION
+//                                 with FALSE); status 1 when it refused
 //
 // The probe is DPI-aware, so that it reads device pixels as the program does.
 // Exit status 1 when the window or the control is not there.
@@ -110,6 +120,50 @@ int ControlRect(const char* name) {
   return 0;
 }
 
+int Foreground() {
+  HWND window = GetForegroundWindow();
+  wchar_t name[256] = {};
+  if (!window || !GetClassNameW(window, name, 256))
+    return 1;
+  PrintUtf8(name);
+  return 0;
+}
+
+// Pumps the probe's messages until done() or a generous minute has gone.
+template <typename Done>
+bool PumpUntil(Done done) {
+  const ULONGLONG deadline = GetTickCount64() + 60000;
+  while (!done()) {
+    if (GetTickCount64() > deadline)
+      return false;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+      DispatchMessageW(&msg);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+  return true;
+}
+
+int Away() {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = DefWindowProcW;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = L"SorbaneProbeAway";
+  RegisterClassW(&window_class);
+  HWND window = CreateWindowExW(0, window_class.lpszClassName, L"Ailleurs", WS_OVERLAPPEDWINDOW, 0,
+                                0, 200, 100, nullptr, nullptr, window_class.hInstance, nullptr);
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  const bool activated = PumpUntil([window] { return GetForegroundWindow() == window; });
+  DestroyWindow(window);
+  return activated ? 0 : 1;
+}
+
+// A message sent to the main window and handled, its answer in result.
+bool Send(HWND form, UINT message, WPARAM w, LPARAM l, DWORD_PTR& result) {
+  return SendMessageTimeoutW(form, message, w, l, SMTO_ABORTIFHUNG, 60000, &result) != 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +205,10 @@ int main(int argc, char** argv) {
     HWND statistics = Visible(L"TStatisticsForm");
     return statistics ? PrintStatisticsLayout(statistics) : 1;
   }
+  if (verb == "foreground")
+    return Foreground();
+  if (verb == "away")
+    return Away();
   HWND form = FindWindowW(L"TForm1", nullptr);
   if (!form)
     return 1;
@@ -174,6 +232,14 @@ int main(int argc, char** argv) {
     std::printf("%u ", wp.showCmd);
     PrintRect(wp.rcNormalPosition);
     return 0;
+  }
+  DWORD_PTR answer = 0;
+  if (verb == "send-close")
+    return Send(form, WM_CLOSE, 0, 0, answer) ? 0 : 1;
+  if (verb == "logoff-cancelled") {
+    if (!Send(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, answer) || !answer)
+      return 1;
+    return Send(form, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF, answer) ? 0 : 1;
   }
   if (verb == "command" && argc == 3) {
     const std::string command = argv[2];
