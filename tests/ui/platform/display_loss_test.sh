@@ -10,35 +10,20 @@ set -euo pipefail
 mode=$1
 program=$(realpath "$2")
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/session_processes.sh
+source "$here/../../support/session_processes.sh"
 cd "$work"
 
 if [[ $mode == x11 ]]; then
   [[ -n ${X_SERVER_PID:-} ]] || { echo "display_loss_test.sh: run inside x_session.sh" >&2; exit 2; }
   server=$X_SERVER_PID
 else
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  weston --backend=headless-backend.so --socket=sorbane-loss --idle-time=0 --xwayland \
-    "--log=$work/weston.log" &
-  server=$!
-  pids+=("$server")
-  DISPLAY=
-  for _ in $(seq 400); do
-    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
-    [[ -n $DISPLAY ]] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-  done
-  [[ -n $DISPLAY ]] || { cat "$work/weston.log" >&2; echo "no Xwayland display" >&2; exit 2; }
-  export DISPLAY WAYLAND_DISPLAY=sorbane-loss XDG_SESSION_TYPE=wayland
+  # shellcheck source=tests/support/weston_session.sh
+  source "$here/../../support/weston_session.sh"
+  start_weston xwayland
+  server=$weston
+  export DISPLAY=$display WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
   unset QT_QPA_PLATFORM
 fi
 

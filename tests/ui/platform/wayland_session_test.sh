@@ -18,14 +18,11 @@ for tool in weston xdotool; do
   command -v "$tool" >/dev/null || { echo "wayland_session_test.sh: $tool is not installed" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/session_processes.sh
+source "$here/../../support/session_processes.sh"
+# shellcheck source=tests/support/weston_session.sh
+source "$here/../../support/weston_session.sh"
 
 failures=0
 fail() {
@@ -33,27 +30,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket=sorbane-test-$$-$RANDOM
-args=(--backend=headless-backend.so "--socket=$socket" --idle-time=0 "--log=$work/weston.log")
-[[ $mode == xwayland ]] && args+=(--xwayland)
-weston "${args[@]}" &
-pids+=($!)
-
-# Ready once it listens on its socket, and with Xwayland once it names the display.
-display=
-for _ in $(seq 400); do
-  if [[ -S $XDG_RUNTIME_DIR/$socket ]]; then
-    [[ $mode != xwayland ]] && break
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
-    [[ -n $display ]] && break
-  fi
-  kill -0 "${pids[0]}" 2>/dev/null || break
-  sleep 0.05
-done
-[[ -S $XDG_RUNTIME_DIR/$socket ]] || { cat "$work/weston.log" >&2; echo "weston did not start" >&2; exit 2; }
-[[ $mode != xwayland || -n $display ]] || { cat "$work/weston.log" >&2; echo "no Xwayland display" >&2; exit 2; }
+if [[ $mode == xwayland ]]; then start_weston xwayland; else start_weston; fi
 
 stored=675,171,1125,518
 
