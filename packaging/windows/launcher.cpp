@@ -8,11 +8,11 @@
 // asks the desktop's shell to start it again, with kFromDesktop so that it
 // does so once, and the program runs as the signed-in user and not as
 // administrator.
-#include <windows.h>
 #include <exdisp.h>
 #include <shldisp.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <windows.h>
 
 #include <string>
 
@@ -63,8 +63,8 @@ bool IsElevated() {
 // user without elevation; false when there is no such shell.
 bool StartAsDesktopUser(const std::wstring& file) {
   ComPointer<IShellWindows> windows;
-  if (FAILED(::CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER,
-                                IID_IShellWindows, windows.OutVoid()))) {
+  if (FAILED(::CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER, IID_IShellWindows,
+                                windows.OutVoid()))) {
     return false;
   }
   VARIANT location{};
@@ -106,7 +106,8 @@ bool StartAsDesktopUser(const std::wstring& file) {
 std::wstring OwnPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length < path.size()) {
       path.resize(length);
       break;

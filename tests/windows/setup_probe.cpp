@@ -62,8 +62,8 @@ int RunQuietUninstall(const wchar_t* root) {
   wchar_t command[2048];
   DWORD size = sizeof command;
   if (::RegGetValueW(key, L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sorbane",
-                     L"QuietUninstallString", RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, command,
-                     &size) != ERROR_SUCCESS) {
+                     L"QuietUninstallString", RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr,
+                     command, &size) != ERROR_SUCCESS) {
     return 100;
   }
   STARTUPINFOW startup{};
