@@ -173,8 +173,9 @@ TEST(AtomicFileWindows, AHeldLockFailsTheWriteAfterABoundedWait) {
 
   // The settings file object reports it as any failed write.
   TIniFile ini(file);
+  ini.WriteString("TForm1", "FormVersion", "0");
   try {
-    ini.WriteString("TForm1", "FormVersion", "0");
+    ini.UpdateFile();
     FAIL() << "no exception";
   } catch (const EIniFileException& e) {
     EXPECT_EQ(std::string(e.what()), "Impossible d'écrire dans " + file);
@@ -184,6 +185,7 @@ TEST(AtomicFileWindows, AHeldLockFailsTheWriteAfterABoundedWait) {
 
   other.Release();
   ini.WriteString("TForm1", "FormVersion", "0");
+  ini.UpdateFile();
   EXPECT_EQ(ReadBytes(file), "old\r\n[TForm1]\r\nFormVersion=0\r\n");
   EXPECT_EQ(dir.Names(), Names{"SorbaneV310.ini"});
 }
