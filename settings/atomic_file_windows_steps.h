@@ -4,7 +4,9 @@
 // API, one file each, as on POSIX:
 // - atomic_file_windows_links.cpp: a path that is a symbolic link or a
 //   junction is followed to its final target (GetFinalPathNameByHandleW),
-//   which is replaced; a link whose target is missing refuses.
+//   which is replaced; a link whose target is missing refuses, and so does a
+//   link that belongs neither to the process's user, nor to the
+//   administrators or the system, nor to its folder's owner (EACCES).
 // - atomic_file_windows_lock.cpp: writers serialise on LockFileEx over a lock
 //   file beside the target ("." + name + ".lock", hidden, deleted when its
 //   last handle closes, so it is there only while someone writes). The wait
@@ -70,7 +72,8 @@ class Handle {
 bool Fail(DWORD error);
 bool FailWithLastError();
 
-// Follows a link or junction to the file it names in the end.
+// Follows a link or junction to the file it names in the end, where another
+// user's link does not lead.
 bool ResolveTarget(const std::wstring& path, std::wstring& target);
 
 // Takes the writers' lock of one target on the lock file at lock_path,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,22 +129,74 @@ TEST(AtomicFileWindows, RefusesWhatCannotBeWritten) {
   EXPECT_EQ(dir.Names(), (Names{"folder", "ro.ini"}));
 }
 
+// Makes in `dir` the symbolic link `name` to the relative path `target`.
+// Windows makes links only with developer mode or the privilege. Wine 8's
+// CreateSymbolicLinkW makes nothing yet says it did; but Wine starts a Unix
+// program as any other, and a Unix link is what Wine would make: ln makes it,
+// and the test waits for it (Wine gives no handle to wait on).
+bool MakeLink(const TempDir& dir, const std::string& name, const std::string& target) {
+  const std::wstring link = Wide(dir.File(name));
+  if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr) {
+    return ::CreateSymbolicLinkW(link.c_str(), Wide(target).c_str(),
+                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+           (::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  }
+  std::string unix_target = target;
+  std::replace(unix_target.begin(), unix_target.end(), '\\', '/');
+  std::wstring command = L"ln -s " + Wide(unix_target) + L" " + Wide(name);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!::CreateProcessW(L"Z:\\bin\\ln", &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        Wide(dir.Path()).c_str(), &startup, &process)) {
+    return false;
+  }
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  for (int waited = 0; waited < 5000; waited += 10) {
+    if (::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      return true;
+    }
+    ::Sleep(10);
+  }
+  return false;
+}
+
+// A link, or a chain of them, leads the write to the final target, in another
+// folder here: the new file is made there and replaces the target, and the
+// links stay links (a write to the target shows through them).
 TEST(AtomicFileWindows, ALinkIsFollowedToItsTarget) {
   TempDir dir;
-  const std::string target = dir.File("real.ini");
-  const std::string link = dir.File("link.ini");
+  // The folder's recursive removal crashes on links with this C++ library:
+  // the test removes them first.
+  struct Links {
+    const TempDir& dir;
+    ~Links() {
+      for (const char* name : {"chain.ini", "link.ini"}) {
+        ::DeleteFileW(Wide(dir.File(name)).c_str());
+      }
+    }
+  } links{dir};
+  ASSERT_TRUE(::CreateDirectoryW(Wide(dir.File("sub")).c_str(), nullptr));
+  const std::string target = dir.File("sub\\real.ini");
   WriteBytes(target, "old");
-  // Windows makes links only with developer mode or the privilege, and Wine 8
-  // not at all (its CreateSymbolicLinkW makes nothing yet says it did).
-  if (!::CreateSymbolicLinkW(Wide(link).c_str(), Wide(target).c_str(), 0) ||
-      Attributes(link) == INVALID_FILE_ATTRIBUTES ||
-      (Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+  if (!MakeLink(dir, "link.ini", "sub\\real.ini") || !MakeLink(dir, "chain.ini", "link.ini")) {
     GTEST_SKIP() << "no symbolic link can be made here";
   }
-  ASSERT_TRUE(WriteFileAtomically(link, "new"));
-  EXPECT_EQ(ReadBytes(target), "new");
-  EXPECT_NE(Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
-  EXPECT_EQ(dir.Names(), (Names{"link.ini", "real.ini"}));
+  for (const char* name : {"link.ini", "chain.ini"}) {
+    SCOPED_TRACE(name);
+    const std::string link = dir.File(name);
+    ASSERT_TRUE(WriteFileAtomically(link, std::string("new through ") + name));
+    EXPECT_EQ(ReadBytes(target), std::string("new through ") + name);
+    WriteBytes(target, "the target's own");
+    EXPECT_EQ(ReadBytes(link), "the target's own") << "the link stays a link";
+  }
+  EXPECT_EQ(dir.Names(), (Names{"chain.ini", "link.ini", "sub"}));
+  Names in_sub;
+  for (const auto& entry : std::filesystem::directory_iterator(Wide(dir.File("sub")))) {
+    in_sub.push_back(entry.path().filename().u8string());
+  }
+  EXPECT_EQ(in_sub, Names{"real.ini"}) << "the lock file and the new file are gone";
 }
 
 TEST(AtomicFileWindows, ReadsOnlyRegularFiles) {
