@@ -5,7 +5,8 @@
 // next one, as most runs are), and is closed for a run without it; every other round
 // begins with the run without it, so that neither comes always first. For
 // each kind of run it prints the time per draw, the frames painted and the
-// longest time between two processings of pending events; with the window
+// longest time between two looks for pending events, and how many of the
+// looks between frames found some and processed them; with the window
 // open, its refreshes during the runs, their rate and their cost, painting
 // included; and for the next runs, how much longer a draw took than in the
 // run without the window beside it. With no argument it measures on the
@@ -50,6 +51,7 @@ class MeasuredForm1 : public TForm1 {
   std::vector<qint64> statistics_ns;
   TStatisticsForm* statistics = nullptr;
   int frames = 0;
+  int processings_between_frames = 0;
 
   MeasuredForm1() { clock_.start(); }
 
@@ -58,13 +60,21 @@ class MeasuredForm1 : public TForm1 {
     gaps_ns.clear();
     statistics_ns.clear();
     last_ns_ = -1;
+    processings_between_frames = 0;
+  }
+
+  // Pending events are looked for after each draw, and processed at frames
+  // without a look: the gaps are between two of these.
+  bool EventsPending() override {
+    MarkLook();
+    const bool pending = TForm1::EventsPending();
+    processings_between_frames += pending;
+    return pending;
   }
 
   void ProcessPendingEvents(bool frame_due) override {
-    const qint64 now = clock_.nsecsElapsed();
-    if (last_ns_ >= 0)
-      gaps_ns.push_back(now - last_ns_);
-    last_ns_ = now;
+    if (frame_due)
+      MarkLook();
     const qint64 before = statistics ? statistics->Refreshes().nanoseconds : 0;
     TForm1::ProcessPendingEvents(frame_due);
     if (statistics && statistics->Refreshes().nanoseconds != before)
@@ -79,6 +89,13 @@ class MeasuredForm1 : public TForm1 {
   }
 
  private:
+  void MarkLook() {
+    const qint64 now = clock_.nsecsElapsed();
+    if (last_ns_ >= 0)
+      gaps_ns.push_back(now - last_ns_);
+    last_ns_ = now;
+  }
+
   QElapsedTimer clock_;
   qint64 last_ns_ = -1;
 };
@@ -109,6 +126,7 @@ struct Runs {
   int refreshes = 0;
   qint64 refresh_ns = 0;
   qint64 longest_gap_ns = 0;
+  long long processings_between_frames = 0;
   std::vector<qint64> each_refresh_ns;
   std::vector<double> us_per_draw;
 
@@ -120,6 +138,7 @@ struct Runs {
     us_per_draw.push_back(run_seconds * 1e6 / kDraws);
     for (const qint64 gap : form1.gaps_ns)
       longest_gap_ns = std::max(longest_gap_ns, gap);
+    processings_between_frames += form1.processings_between_frames;
     if (window) {
       refreshes += window->Refreshes().refreshes - before->refreshes;
       refresh_ns += window->Refreshes().nanoseconds - before->nanoseconds;
@@ -160,10 +179,10 @@ struct Runs {
     }
     std::printf(
         "%-9s %-30s %d runs of %d draws: %.2f us/draw; frames painted %d (%.0f/s)%s%s; longest "
-        "gap between two processings %.2f ms\n",
+        "gap between two looks for events %.2f ms; processings between frames %lld\n",
         qPrintable(QGuiApplication::platformName()), kind, count, kDraws,
         seconds * 1e6 / kDraws / count, frames, frames / seconds, qPrintable(refreshed),
-        qPrintable(against), longest_gap_ns / 1e6);
+        qPrintable(against), longest_gap_ns / 1e6, processings_between_frames);
   }
 };
 

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$(realpath "$1")
 work=$(mktemp -d)
 trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$work/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 cd "$work"
 bash "$root/tests/support/x_session.sh" --wm -- \
   bash -c 'wine wineboot -i >/dev/null 2>&1 && wine "$1"' bench "$bench" | tr -d '\r'

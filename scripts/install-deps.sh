@@ -13,6 +13,9 @@ packages=(
   # The X server's own record of the windows (xcb): the main window's frame,
   # and a box's window destroyed from outside.
   libxcb1-dev
+  # GLib, whose main loop Qt runs on: the look for pending events between
+  # two draws.
+  libglib2.0-dev
   # Fuzzing: clang with libFuzzer.
   clang libclang-rt-14-dev
   # The help document and the desktop installation: chmcmd and chmls (fp-utils),

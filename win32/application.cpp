@@ -67,6 +67,12 @@ void Application::Run() {
     Handle(msg);
 }
 
+bool Application::MessagesPending() const {
+  // The kinds of message now in the queue, sent ones from other threads
+  // included; a due timer and a window to repaint count too.
+  return HIWORD(GetQueueStatus(QS_ALLINPUT)) != 0;
+}
+
 void Application::ProcessPending() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

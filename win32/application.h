@@ -36,6 +36,9 @@ class Application {
 
   // Dispatches messages until Terminate has been called and control is back here.
   void Run();
+  // Whether any message waits for the program's thread: a cheap look,
+  // before the processing of nothing that ProcessPending would be.
+  bool MessagesPending() const;
   // Handles every message waiting for the program's thread, then returns.
   void ProcessPending();
   // Runs a modal box's own loop until done() or the program ends its session.

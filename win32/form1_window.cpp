@@ -287,6 +287,10 @@ void TForm1::OpenHelp(Report report) {
   ShowHelp(window_, report);
 }
 
+bool TForm1::EventsPending() {
+  return Application::Instance().MessagesPending();
+}
+
 void TForm1::ProcessPendingEvents(bool frame_due) {
   // At a frame the statistics window follows, as far as its share of the
   // run allows.

@@ -63,6 +63,7 @@ class TForm1 : public Form1Face {
                            const std::string& default_text, int left, int top) override;
   void ShowErrorBox(const std::string& message) override;
   void OpenHelp(Report report) override;
+  bool EventsPending() override;
   void ProcessPendingEvents(bool frame_due) override;
   void RefreshStatistics() override;
   void Terminate() override;

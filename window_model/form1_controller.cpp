@@ -255,14 +255,16 @@ std::string Form1Controller::Prompt(const std::string& caption, const std::strin
 }
 
 void Form1Controller::ProcessMessages() {
-  // Input is handled after every draw; the controls, and so the painting,
-  // follow at the display's rate.
+  // Input is handled after every draw that it came during; the controls, and
+  // so the painting, follow at the display's rate. In between, a cheap look
+  // spares the processing of nothing.
   const bool frame_due = frame_.Due();
   if (frame_due) {
     display_.Flush();
     ++frames_;
   }
-  face_.ProcessPendingEvents(frame_due);
+  if (frame_due || face_.EventsPending())
+    face_.ProcessPendingEvents(frame_due);
 }
 
 }  // namespace sorbane

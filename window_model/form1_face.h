@@ -52,6 +52,9 @@ class Form1Face {
   // Opens the help document; a failure is told through report, maybe later.
   virtual void OpenHelp(Report report) = 0;
 
+  // Whether handling the pending events may find any: a cheap look, taken
+  // between two draws of a run. A yes that finds nothing costs only time.
+  virtual bool EventsPending() = 0;
   // Handles every pending event; frame_due: the display fields were just
   // brought up to date for a frame, and the statistics window may follow it.
   virtual void ProcessPendingEvents(bool frame_due) = 0;

@@ -32,21 +32,29 @@ LONGLONG Now() {
   return now.QuadPart;
 }
 
-// The main window, timing each processing of pending messages, and the time
-// spent in it, apart for the processings that paint a frame.
+// The main window, timing each look for pending messages (taken after each
+// draw but those that end on a frame) and each processing of them, apart for
+// the processings that paint a frame.
 class MeasuredForm1 : public TForm1 {
  public:
   using TForm1::TForm1;
   std::vector<LONGLONG> gaps;
+  LONGLONG looking = 0;
   LONGLONG pumping = 0;   // processings without a frame
   LONGLONG painting = 0;  // processings with one
+  long long looks = 0;
   long long pumps = 0;
 
+  bool EventsPending() override {
+    const LONGLONG now = Mark();
+    const bool pending = TForm1::EventsPending();
+    looking += Now() - now;
+    ++looks;
+    return pending;
+  }
+
   void ProcessPendingEvents(bool frame_due) override {
-    const LONGLONG now = Now();
-    if (last_ >= 0)
-      gaps.push_back(now - last_);
-    last_ = now;
+    const LONGLONG now = frame_due ? Mark() : Now();
     TForm1::ProcessPendingEvents(frame_due);
     if (frame_due) {
       painting += Now() - now;
@@ -57,6 +65,14 @@ class MeasuredForm1 : public TForm1 {
   }
 
  private:
+  LONGLONG Mark() {
+    const LONGLONG now = Now();
+    if (last_ >= 0)
+      gaps.push_back(now - last_);
+    last_ = now;
+    return now;
+  }
+
   LONGLONG last_ = -1;
 };
 
@@ -69,6 +85,30 @@ HWND Control(const TForm1& form, const char* name) {
   return nullptr;
 }
 
+// Nanoseconds that each way of looking for messages costs, with nothing in
+// the queue: what a run pays after each draw between two frames.
+template <typename Look>
+double EmptyQueueCost(Look look) {
+  constexpr int kLooks = 20000;
+  Application::Instance().ProcessPending();
+  const LONGLONG start = Now();
+  for (int i = 0; i < kLooks; ++i)
+    look();
+  return Seconds(Now() - start) * 1e9 / kLooks;
+}
+
+void PrintLookCosts() {
+  MSG msg;
+  const double status = EmptyQueueCost([] { return GetQueueStatus(QS_ALLINPUT); });
+  const double peek =
+      EmptyQueueCost([&msg] { return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); });
+  const double processing = EmptyQueueCost([] { Application::Instance().ProcessPending(); });
+  std::printf(
+      "a look with the queue empty: GetQueueStatus %.0f ns, PeekMessageW(PM_NOREMOVE) %.0f ns, "
+      "processing everything pending %.0f ns\n",
+      status, peek, processing);
+}
+
 }  // namespace
 
 int main() {
@@ -78,6 +118,7 @@ int main() {
   form2.Create(form1.Handle(), form1.Dpi());
   form1.Show();
   application.ProcessPending();
+  PrintLookCosts();
   // No alert and no stop may hold the run.
   SendMessageW(Control(form1, "CheckBox1"), BM_SETCHECK, BST_CHECKED, 0);
   Form1Controller& controller = form1.Controller();
@@ -100,12 +141,16 @@ int main() {
               total_s * 1e6 / std::max(draws, 1));
   std::printf("  frames painted: %lld in %.2f s (%.1f per second)\n", controller.FramesShown(),
               total_s, static_cast<double>(controller.FramesShown()) / total_s);
-  std::printf("  longest pause between two processings of messages: %.2f ms\n", longest_ms);
+  std::printf("  longest pause between two looks for messages: %.2f ms\n", longest_ms);
+  std::printf("  looks for messages: %lld, %.2f us each; %lld found some\n", form1.looks,
+              Seconds(form1.looking) * 1e6 / static_cast<double>(std::max(form1.looks, 1LL)),
+              form1.pumps);
   std::printf(
       "  processing of messages: %.2f us each without a frame, %.2f ms each with one;"
       " the rest (draws, display fields) %.2f us per draw\n",
       Seconds(form1.pumping) * 1e6 / static_cast<double>(std::max(form1.pumps, 1LL)),
       Seconds(form1.painting) * 1e3 / static_cast<double>(std::max(controller.FramesShown(), 1LL)),
-      (total_s - Seconds(form1.pumping + form1.painting)) * 1e6 / std::max(draws, 1));
+      (total_s - Seconds(form1.looking + form1.pumping + form1.painting)) * 1e6 /
+          std::max(draws, 1));
   return draws == kDraws ? 0 : 1;
 }

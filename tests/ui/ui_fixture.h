@@ -20,14 +20,20 @@
 namespace sorbane::testing {
 
 // The main window with the help launcher replaced by a counter, and a hook
-// that runs after each draw of a run, before the pending events are handled.
+// that runs after each draw of a run, before the pending events are looked
+// for (or, at a frame, processed without a look).
 class TestForm1 : public TForm1 {
  public:
   int help_calls = 0;
   std::function<void()> after_each_draw;
   void OpenHelp(Report) override { ++help_calls; }
-  void ProcessPendingEvents(bool frame_due) override {
+  bool EventsPending() override {
     if (after_each_draw)
+      after_each_draw();
+    return TForm1::EventsPending();
+  }
+  void ProcessPendingEvents(bool frame_due) override {
+    if (frame_due && after_each_draw)
       after_each_draw();
     TForm1::ProcessPendingEvents(frame_due);
   }

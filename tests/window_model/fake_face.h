@@ -21,6 +21,7 @@ class FakeFace : public Form1Face {
   bool checked = false;
   bool terminated = false;
   bool session_ending = false;
+  bool events_pending = true;
   // Runs inside the error box, as it stands on the screen.
   std::function<void()> while_error_box_shows;
   // The report that the last opening of the help was given.
@@ -63,6 +64,7 @@ class FakeFace : public Form1Face {
     log.push_back("help");
     help_report = std::move(report);
   }
+  bool EventsPending() override { return events_pending; }
   void ProcessPendingEvents(bool frame_due) override {
     log.push_back(frame_due ? "pending frame" : "pending no frame");
   }

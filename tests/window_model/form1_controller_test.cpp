@@ -159,6 +159,28 @@ TEST_F(Form1ControllerTest, AFrameDueBringsTheControlsUpToDateBeforeTheEvents) {
   EXPECT_EQ(fast.FramesShown(), 1);
 }
 
+TEST_F(Form1ControllerTest, BetweenFramesEventsAreProcessedOnlyWhenSomeArePending) {
+  // A frame a second: one may still come due on a slow machine, and the
+  // processing it brings is allowed.
+  Form1Controller slow(face, 1.000001);
+  face.log.clear();
+  face.events_pending = false;
+  for (int i = 0; i < 1000; ++i)
+    slow.ProcessMessages();
+  EXPECT_EQ(std::count(face.log.begin(), face.log.end(), "pending no frame"), 0);
+  face.events_pending = true;
+  face.log.clear();
+  slow.ProcessMessages();
+  ASSERT_EQ(face.log.size(), 1u);
+  EXPECT_EQ(face.log[0].rfind("pending", 0), 0u);
+
+  Form1Controller fast(face, 1e12);
+  face.log.clear();
+  face.events_pending = false;
+  fast.ProcessMessages();
+  EXPECT_EQ(face.log, (std::vector<std::string>{"pending frame"})) << "a frame is never skipped";
+}
+
 TEST_F(Form1ControllerTest, TheSettingsComeBackAtTheFirstShowingOnlyAndAreSavedOnClose) {
   WriteLines({"[TForm1]", "Edit3_Text=1 - 2 - 3 - 4 - 5 - 6 - 7", "ComboBox1_Text=8",
               "CheckBox1_Checked=True"});

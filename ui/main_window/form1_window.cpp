@@ -162,6 +162,10 @@ void TForm1::OpenHelp(Report report) {
   launcher.ShowHelp();
 }
 
+bool TForm1::EventsPending() {
+  return pending_events_.MayHaveWork();
+}
+
 void TForm1::ProcessPendingEvents(bool frame_due) {
   // At a frame the main window paints first: under X a window's painting
   // first waits for the server to have done what it was sent, the main
@@ -172,6 +176,7 @@ void TForm1::ProcessPendingEvents(bool frame_due) {
     statistics_.FollowFrame();
   }
   QCoreApplication::processEvents();
+  pending_events_.Processed();
 }
 
 void TForm1::RefreshStatistics() {

@@ -8,6 +8,7 @@
 #include "form1_controller.h"
 #include "form1_controls.h"
 #include "form1_face.h"
+#include "pending_events.h"
 #include "statistics_menu.h"
 
 class QPushButton;
@@ -61,6 +62,7 @@ class TForm1 : public QWidget, public Form1Face {
                            const std::string& default_text, int left, int top) override;
   void ShowErrorBox(const std::string& message) override;
   void OpenHelp(Report report) override;
+  bool EventsPending() override;
   void ProcessPendingEvents(bool frame_due) override;
   void RefreshStatistics() override;
   void Terminate() override;
@@ -86,6 +88,7 @@ class TForm1 : public QWidget, public Form1Face {
   Form1Controller controller_;
   // The background menu and the statistics window it opens.
   StatisticsMenu statistics_;
+  PendingEvents pending_events_;
   OuterGeometry* outer_;
   QString button1_hint_;
   bool combo_set_by_program_ = false;

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <thread>
 
 #include "ui_fixture.h"
 
@@ -52,6 +53,43 @@ TEST_F(RunTest, SecondRunRunsInsideTheFirst) {
   DuringRun(state(), [this] { QTest::mouseClick(c().Button3, Qt::LeftButton); });
   c().Button6->click();
   EXPECT_EQ(state().DrawCount, 1100);
+}
+
+// Between frames, pending events are processed only when a look finds some:
+// an event that another thread posts during a draw (as the window system's
+// thread does with input) must be handled right after that draw.
+TEST_F(RunTest, AnEventPostedDuringADrawIsHandledRightAfterIt) {
+  BlockAlerts();
+  RandomCombination();
+  class Receiver : public QObject {
+   public:
+    explicit Receiver(const GameState& state) : state_(state) {}
+    int handled_at = -1;
+
+   protected:
+    bool event(QEvent* event) override {
+      if (event->type() != QEvent::User)
+        return QObject::event(event);
+      handled_at = state_.DrawCount;
+      return true;
+    }
+
+   private:
+    const GameState& state_;
+  } receiver(state());
+  int posted_at = -1;
+  form().after_each_draw = [&] {
+    if (state().DrawCount != 50)
+      return;
+    posted_at = state().DrawCount;
+    std::thread([&receiver] {
+      QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    }).join();
+  };
+  c().Button6->click();
+  form().after_each_draw = nullptr;
+  ASSERT_EQ(posted_at, 50);
+  EXPECT_EQ(receiver.handled_at, posted_at);
 }
 
 TEST_F(RunTest, RunPaintsTheLatestDrawWhenItEnds) {
