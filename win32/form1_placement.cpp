@@ -43,8 +43,10 @@ std::vector<MonitorAreas> Monitors() {
 
 }  // namespace
 
+Form1Placement::Form1Placement(TForm1& form) : form_(form), events_(form.Controller()) {}
+
 FormEvents& Form1Placement::Events() {
-  return form_.Controller();
+  return events_;
 }
 
 PlacementRecord Form1Placement::GetPlacement() const {

@@ -13,7 +13,9 @@ class TForm1;
 // them.
 class Form1Placement : public PlacementWindow {
  public:
-  explicit Form1Placement(TForm1& form) : form_(form) {}
+  // The controller's events are taken now: the settings storage gives them
+  // back while the controller goes, when the form no longer leads to it.
+  explicit Form1Placement(TForm1& form);
 
   std::string ClassName() const override { return kForm1Section; }
   FormEvents& Events() override;
@@ -40,6 +42,7 @@ class Form1Placement : public PlacementWindow {
 
  private:
   TForm1& form_;
+  FormEvents& events_;
 };
 
 }  // namespace sorbane
