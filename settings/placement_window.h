@@ -72,6 +72,12 @@ struct WindowBounds {
   int height = 0;
 };
 
+// A window's outer size, frame included.
+struct OuterSize {
+  int width = 0;
+  int height = 0;
+};
+
 // A monitor, in screen pixels, and its own resolution in pixels per inch.
 struct MonitorScale {
   WindowBounds monitor;
@@ -131,6 +137,9 @@ class PlacementWindow {
   virtual PlacementRect NormalRectFromScreen(const PlacementRect& rect) const { return rect; }
   // A frame's thickness on a monitor of that resolution.
   virtual FrameSize SystemFrameSize(FrameKind kind, int pixels_per_inch) const = 0;
+  // The smallest outer size at which the window is of any use, in the pixels
+  // of its normal rectangle: a stored size below it is not applied.
+  virtual OuterSize SmallestUsableSize() const { return {}; }
 };
 
 }  // namespace sorbane

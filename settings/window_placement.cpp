@@ -73,6 +73,16 @@ int PixelsPerInchAt(const PlacementWindow& window, const PlacementRect& rect) {
   return home ? scales[*home].pixels_per_inch : window.PixelsPerInch();
 }
 
+// Whether a stored rectangle, not empty, is too small for the window to be of
+// any use (a point, a bare title bar). An empty one is left to the rule for
+// those.
+bool TooSmallToUse(const PlacementWindow& window, const PlacementRect& rect) {
+  const std::int64_t width = std::int64_t{rect.right} - rect.left;
+  const std::int64_t height = std::int64_t{rect.bottom} - rect.top;
+  const OuterSize smallest = window.SmallestUsableSize();
+  return width > 0 && height > 0 && (width < smallest.width || height < smallest.height);
+}
+
 // The record to apply: a window that is not visible yet is moved and sized
 // without being shown.
 PlacementRecord PlacementToApply(const PlacementWindow& window) {
@@ -168,10 +178,12 @@ void TFormPlacement::RestorePosition() {
   if (!found)
     return;
 
-  // A window that the user cannot size keeps its size; where that size has no
-  // room beyond the stored position, nothing is applied.
-  if (!IsSizeable(window_.GetBorderStyle()) && (!FarEdge(normal.left, bounds.width, normal.right) ||
-                                                !FarEdge(normal.top, bounds.height, normal.bottom)))
+  // A window that the user cannot size keeps its size, and so does one whose
+  // stored size is too small to use; where that size has no room beyond the
+  // stored position, nothing is applied.
+  if ((!IsSizeable(window_.GetBorderStyle()) || TooSmallToUse(window_, normal)) &&
+      (!FarEdge(normal.left, bounds.width, normal.right) ||
+       !FarEdge(normal.top, bounds.height, normal.bottom)))
     return;
   // A rectangle without width or height is no place for a window; any other
   // is brought onto the screens of this run.

@@ -1,6 +1,7 @@
 #include "form1_placement.h"
 
 #include "dpi.h"
+#include "form1_usable_size.h"
 #include "form1_window.h"
 #include "workspace_rect.h"
 
@@ -160,6 +161,18 @@ PlacementRect Form1Placement::NormalRectToScreen(const PlacementRect& rect) cons
 
 PlacementRect Form1Placement::NormalRectFromScreen(const PlacementRect& rect) const {
   return ScreenToWorkspace(rect, Monitors());
+}
+
+// At the system's resolution, the one that the placement is kept at.
+OuterSize Form1Placement::SmallestUsableSize() const {
+  const int dpi = SystemDpi();
+  const ClientSize client = Form1SmallestClient(dpi, SystemMetricForDpi(SM_CXVSCROLL, dpi),
+                                                SystemMetricForDpi(SM_CYHSCROLL, dpi));
+  RECT outer{0, 0, client.width, client.height};
+  const HWND window = form_.Handle();
+  AdjustWindowRectForDpi(outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                         static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 FrameSize Form1Placement::SystemFrameSize(FrameKind kind, int dpi) const {

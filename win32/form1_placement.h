@@ -39,6 +39,7 @@ class Form1Placement : public PlacementWindow {
   PlacementRect NormalRectToScreen(const PlacementRect& rect) const override;
   PlacementRect NormalRectFromScreen(const PlacementRect& rect) const override;
   FrameSize SystemFrameSize(FrameKind kind, int dpi) const override;
+  OuterSize SmallestUsableSize() const override;
 
  private:
   TForm1& form_;

@@ -114,6 +114,8 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
   // resolution.
   std::vector<MonitorScale> monitor_scales;
   bool refuse_placement = false;
+  // None by default: any stored size is of use.
+  OuterSize smallest_usable;
   std::vector<std::string> log;
 
   // The window becomes visible, in the state that it was given while hidden.
@@ -165,6 +167,7 @@ class FakeForm : public PlacementWindow, public ComponentOwner {
     return {r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
   }
   std::vector<MonitorScale> MonitorScales() const override { return monitor_scales; }
+  OuterSize SmallestUsableSize() const override { return smallest_usable; }
   FrameSize SystemFrameSize(FrameKind kind, int dpi) const override {
     const FrameSize at96 = frames.at(kind);
     return {at96.width * dpi / 96, at96.height * dpi / 96};

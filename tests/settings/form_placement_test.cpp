@@ -349,6 +349,36 @@ TEST_F(FormPlacementTest, TheBorderStyleGivesTheSizeAndTheMaximisedPosition) {
   EXPECT_EQ(log[0], "SetWindowState normal");
 }
 
+// A stored size that the window cannot be used at gives way to the window's
+// own, 450 x 347, at the stored place; a small one that it can be used at is
+// kept, and an empty one is still not applied at all.
+TEST_F(FormPlacementTest, ASizeTooSmallToUseGivesWayToTheWindowsOwn) {
+  const struct {
+    const char* stored;
+    const char* applied;  // nullptr: nothing applied
+  } kCases[] = {
+      {"NormPos=100,50,101,51", "normal=100,50,550,397"},     // a point
+      {"NormPos=100,50,204,51", "normal=100,50,550,397"},     // a bare title bar
+      {"NormPos=100,50,170,143", "normal=100,50,550,397"},    // too narrow
+      {"NormPos=100,50,400,120", "normal=100,50,550,397"},    // too low
+      {"NormPos=100,50,400,130", "normal=100,50,400,130"},    // just usable
+      {"NormPos=100,50,1100,900", "normal=100,50,1100,900"},  // larger than the window's own
+      {"NormPos=2147483600,0,2147483601,1", nullptr},         // no room for the window's own
+      {"NormPos=100,50,100,51", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    const Lines log = RestoreLog({c.stored}, [](FakeForm& form) {
+      form.smallest_usable = {300, 80};
+    });
+    if (c.applied == nullptr)
+      EXPECT_EQ(log[0], "SetWindowState normal");
+    else
+      EXPECT_EQ(log[0],
+                std::string("SetPlacement show=0 flags=0 min=-1,-1 max=-1,-1 ") + c.applied);
+  }
+}
+
 // Three monitors of different scales: the primary one, one on its right and
 // one above its left.
 const std::vector<MonitorScale> kScaledMonitors = {

@@ -4,6 +4,8 @@
 # program itself keeps a window on the screen: with the main window in the
 # screen's bottom-right corner, the message box (Alt+T, a draw before any
 # combination) and the input box (Alt+R, the stop amount) open wholly on it.
+# Before that, a stored rectangle too small to use (1 x 1) gives the window
+# its own size, 450 x 347, at the stored place.
 #
 #   wine_boxes_test.sh WINE SORBANE_EXE PROBE_EXE
 set -euo pipefail
@@ -16,8 +18,18 @@ source "$(dirname "$0")/wine_session.sh"
 [[ $(xdpyinfo | sed -n 's/.*dimensions: *\([0-9x]*\) pixels.*/\1/p') == "${screen_width}x${screen_height}" ]] ||
   fail "the screen is not ${screen_width}x${screen_height}"
 
-# The main window's outer rectangle in the bottom-right corner, 200 x 150.
-printf '[TForm1]\r\nPixelsPerInch=96\r\nNormPos=1080,874,1280,1024\r\nCheckBox1_Checked=True\r\n' \
+printf '[TForm1]\r\nPixelsPerInch=96\r\nNormPos=100,80,101,81\r\n' >SorbaneV310.ini
+"$wine" "$program" &
+pid=$!
+wait_for "the main window" shown TForm1
+[[ $(probe rect TForm1) == "100 80 550 427" ]] ||
+  fail "a 1 x 1 rectangle gave the main window $(probe rect TForm1), not 100 80 550 427"
+xdotool windowfocus --sync "$(xdotool search --sync --name '^Sorbane V3.10$' | head -1)"
+key Escape
+wait_for "the end of the program" ended
+
+# The main window's outer rectangle in the bottom-right corner, 330 x 200.
+printf '[TForm1]\r\nPixelsPerInch=96\r\nNormPos=950,824,1280,1024\r\nCheckBox1_Checked=True\r\n' \
   >SorbaneV310.ini
 "$wine" "$program" &
 pid=$!

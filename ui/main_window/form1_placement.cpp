@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "device_pixels.h"
+#include "form1_usable_size.h"
 #include "form1_window.h"
 #include "form_storage.h"
 #include "outer_geometry.h"
@@ -208,6 +210,19 @@ std::vector<WindowBounds> Form1Placement::ScreenAreas() const {
     areas.push_back({area.left(), area.top(), area.width(), area.height()});
   }
   return areas;
+}
+
+// The controls are laid out in logical pixels as at 96 pixels per inch. The
+// frame counts only where the window system has told it: before the window
+// manager frames the window, the smallest size is the client's alone.
+OuterSize Form1Placement::SmallestUsableSize() const {
+  const int bar = form_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form_);
+  const ClientSize client = Form1SmallestClient(96, bar, bar);
+  const QMargins frame = form_.windowHandle() ? form_.windowHandle()->frameMargins() : QMargins();
+  const QRect outer(0, 0, client.width + frame.left() + frame.right(),
+                    client.height + frame.top() + frame.bottom());
+  const QSize device = ToDevicePixels(outer).size();
+  return {device.width(), device.height()};
 }
 
 FrameSize Form1Placement::SystemFrameSize(FrameKind kind, int) const {

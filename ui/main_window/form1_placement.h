@@ -54,6 +54,7 @@ class Form1Placement : public QObject, public PlacementWindow {
   int PixelsPerInch() const override;
   std::vector<WindowBounds> ScreenAreas() const override;
   FrameSize SystemFrameSize(FrameKind kind, int pixels_per_inch) const override;
+  OuterSize SmallestUsableSize() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -242,25 +242,25 @@ TEST_F(Form1PlacementTest, AFileWrittenAtScale1GivesTheSameDeviceFrameAtScale2) 
   {
     const ScopedEnv scale("QT_SCALE_FACTOR", "1");
     Start();
-    form().SetOuterRect(QRect(40, 30, 500, 400));
-    ASSERT_TRUE(WaitUntil([this] { return form().frameGeometry() == QRect(40, 30, 500, 400); }));
+    form().SetOuterRect(QRect(40, 30, 700, 500));
+    ASSERT_TRUE(WaitUntil([this] { return form().frameGeometry() == QRect(40, 30, 700, 500); }));
     End(Ending::kCloseBox);
   }
-  EXPECT_EQ(ReadProfileString("TForm1", "NormPos(800x800)", "", FilePath()), "40,30,540,430");
+  EXPECT_EQ(ReadProfileString("TForm1", "NormPos(800x800)", "", FilePath()), "40,30,740,530");
 
   const ScopedEnv scale("QT_SCALE_FACTOR", "2");
   Start();
-  EXPECT_EQ(form().frameGeometry(), QRect(20, 15, 250, 200));
+  EXPECT_EQ(form().frameGeometry(), QRect(20, 15, 350, 250));
   End(Ending::kCloseBox);
-  EXPECT_EQ(ReadProfileString("TForm1", "NormPos(800x800)", "", FilePath()), "40,30,540,430");
+  EXPECT_EQ(ReadProfileString("TForm1", "NormPos(800x800)", "", FilePath()), "40,30,740,530");
 
   // Odd device pixels fall between two logical ones at scale 2: the window
   // takes the nearer, and the file keeps what it held.
-  WriteLines({"[TForm1]", "NormPos=41,31,541,431"});
+  WriteLines({"[TForm1]", "NormPos=41,31,741,531"});
   Start();
-  EXPECT_EQ(form().frameGeometry(), QRect(21, 16, 250, 200));
+  EXPECT_EQ(form().frameGeometry(), QRect(21, 16, 350, 250));
   End(Ending::kCloseBox);
-  EXPECT_EQ(ReadProfileString("TForm1", "NormPos", "", FilePath()), "41,31,541,431");
+  EXPECT_EQ(ReadProfileString("TForm1", "NormPos", "", FilePath()), "41,31,741,531");
   EXPECT_EQ(ReadProfileString("TForm1", "PixelsPerInch", "", FilePath()), "96");
 }
 

@@ -15,9 +15,10 @@
 #     on the root window: the program starts, its window is moved without a
 #     window manager, and the session's end (SIGTERM) saves the move.
 #   wm_placement_test.sh tiny - PROGRAM
-#     Starts over stored rectangles narrower or lower than the frame: the
-#     client is no larger than the screen, and a move by the window manager
-#     is what the close saves.
+#     Starts over stored rectangles narrower or lower than the frame, too
+#     small to use: the window takes its own size, which shows its largest
+#     controls whole, and a move by the window manager is what the close
+#     saves.
 # With PROGRAM_NICE=19 in the environment the program runs at the lowest
 # priority.
 set -euo pipefail
@@ -161,7 +162,7 @@ case $mode in
     ;;
   tiny)
     read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
-    # Width 1; a height below the frame's; both.
+    # Width 1; a height below the frame's; both: none of them of any use.
     for stored in 100,100,101,101 100,100,104,110 100,100,600,101; do
       IFS=, read -r left top right bottom <<<"$stored"
       printf '[TForm1]\r\nNormPos=%s\r\n' "$stored" >SorbaneV310.ini
@@ -169,9 +170,10 @@ case $mode in
       wait_for bash -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" ||
         fail "$stored: the window manager never framed the window"
       read -r width height < <(xwininfo -id "$window" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
-      # The window manager may grant more than the stored size (openbox keeps
-      # room for its buttons), never a window larger than the screen.
-      ((width >= 1 && width <= screen_width && height >= 1 && height <= screen_height)) ||
+      # Too small to use: the window's own size instead, which shows the
+      # largest controls (264 x 32) whole; never a window larger than the
+      # screen.
+      ((width >= 264 && width <= screen_width && height >= 32 && height <= screen_height)) ||
         fail "$stored: client of ${width}x$height"
       # The frame's corner to 300,200, its size unchanged.
       frame=$(frame_of "$window")
