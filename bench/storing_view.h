@@ -3,18 +3,25 @@
 #include <array>
 #include <string>
 
+#include "draw_display.h"
 #include "game_view.h"
 
 namespace sorbane {
 
-// A main window that keeps the texts it is given and answers nothing: the
-// alerts are blocked and every box is confirmed with its default text.
+// A main window that keeps what it is given, as the real one does until a
+// frame, and answers nothing: the alerts are blocked and every box is
+// confirmed with its default text.
 class StoringView : public GameView {
  public:
-  std::string Text(Field f) const override { return texts_[static_cast<int>(f)]; }
-  void SetText(Field f, const std::string& text) override { texts_[static_cast<int>(f)] = text; }
+  std::string Text(Field f) const override { return texts_.Written(f) ? texts_.Text(f) : ""; }
+  void SetText(Field f, const std::string& text) override { texts_.Set(f, text); }
   void SetPictureVisible(Picture p, bool visible) override {
     pictures_[static_cast<int>(p)] = visible;
+  }
+  void ShowDraw(const DrawReport& report) override {
+    for (Picture p : {Picture::Gagne, Picture::Perdu})
+      pictures_[static_cast<int>(p)] = DrawShows(report, p);
+    texts_.SetDraw(report);
   }
   void SetButton1ShowHint(bool) override {}
   std::string ComboBox1Text() const override { return "9"; }
@@ -31,7 +38,7 @@ class StoringView : public GameView {
   void ProcessMessages() override {}
 
  private:
-  std::array<std::string, 10> texts_;
+  FieldTexts texts_;
   std::array<bool, 2> pictures_{};
 };
 

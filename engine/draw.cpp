@@ -35,7 +35,7 @@ Game::DrawEnd Game::DrawOnce() {
   outcomes_.Add(size, report.matches.blue, report.matches.bonus);
 
   // The window shows the draw before any box opens over it.
-  ShowDraw(view_, report);
+  view_.ShowDraw(report);
   if (report.tallied.overflowed) {
     ShowMessage(kGainTotalOverflowMessage);
     return DrawEnd::Overflow;

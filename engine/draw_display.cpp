@@ -27,29 +27,73 @@ std::string Euros(std::int32_t amount) {
 const char kGainTotalOverflowMessage[] =
     "Dépassement de capacité dans le cumul des gains : il faut générer une nouvelle combinaison";
 
-void ShowDraw(GameView& view, const DrawReport& report) {
+bool DrawWrites(const DrawReport& report, Field field) {
+  switch (field) {
+    case Field::Edit3:
+    case Field::Edit4:
+      return false;
+    case Field::Edit7:
+    case Field::Edit8:
+      return !report.tallied.overflowed;
+    default:
+      return true;
+  }
+}
+
+std::string DrawText(const DrawReport& report, Field field) {
   const Matches& matches = report.matches;
   const Tally& tally = report.tallied.tally;
-  const bool win = matches.Win();
+  switch (field) {
+    case Field::Edit1:
+      return AscendingList(report.drawn.blue);
+    case Field::Edit2:
+      return AscendingList(report.drawn.bonus);
+    case Field::Label4:
+      return "Nos Bleus : " + IntToText(matches.blue);
+    case Field::Label5:
+      return "Nos Bonus : " + IntToText(matches.bonus);
+    case Field::Edit5:
+      return IntToText(tally.win_count) + "/" + IntToText(tally.draw_count);
+    case Field::Edit6:
+      // A loss empties the draw's gain; a win without a cell shows the sign alone.
+      if (!matches.Win())
+        return {};
+      return (report.cell ? report.cell->text : std::string()) + " €";
+    case Field::Edit7:
+      return Euros(tally.best_gain);
+    case Field::Edit8:
+      return Euros(tally.gain_total);
+    default:
+      return {};
+  }
+}
 
-  view.SetPictureVisible(Picture::Perdu, false);
-  view.SetPictureVisible(Picture::Gagne, false);
-  for (Field field : {Field::Label4, Field::Label5, Field::Edit1, Field::Edit2, Field::Edit6})
-    view.SetText(field, "");
+std::string FieldTexts::Text(Field field) const {
+  const int i = Index(field);
+  return sources_[i] == Source::kDraw ? DrawText(draw_, field) : texts_[i];
+}
 
-  view.SetText(Field::Edit1, AscendingList(report.drawn.blue));
-  view.SetText(Field::Edit2, AscendingList(report.drawn.bonus));
-  view.SetText(Field::Label4, "Nos Bleus : " + IntToText(matches.blue));
-  view.SetText(Field::Label5, "Nos Bonus : " + IntToText(matches.bonus));
-  view.SetPictureVisible(Picture::Perdu, !win);
-  view.SetPictureVisible(Picture::Gagne, win);
-  view.SetText(Field::Edit5, IntToText(tally.win_count) + "/" + IntToText(tally.draw_count));
-  if (win)
-    view.SetText(Field::Edit6, (report.cell ? report.cell->text : std::string()) + " €");
-  if (report.tallied.overflowed)
-    return;
-  view.SetText(Field::Edit7, Euros(tally.best_gain));
-  view.SetText(Field::Edit8, Euros(tally.gain_total));
+void FieldTexts::Set(Field field, const std::string& text) {
+  const int i = Index(field);
+  texts_[i] = text;
+  sources_[i] = Source::kText;
+}
+
+std::string FieldTexts::Take(Field field) {
+  std::string text = Text(field);
+  sources_[Index(field)] = Source::kNone;
+  return text;
+}
+
+void FieldTexts::SetDraw(const DrawReport& report) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    const Field field = static_cast<Field>(i);
+    if (DrawWrites(report, field))
+      sources_[i] = Source::kDraw;
+    else if (sources_[i] == Source::kDraw)
+      Set(field, DrawText(draw_, field));  // from the earlier draw, which goes now
+  }
+  draw_ = report;
 }
 
 std::string StopMessage(const Matches& matches, const Tally& tally) {

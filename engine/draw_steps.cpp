@@ -6,64 +6,58 @@ namespace sorbane {
 
 namespace {
 
-enum Mark : unsigned char { kFree = 0, kBlue = 1, kBonus = 2 };
-
 // Counters past 2 147 483 647 wrap instead of overflowing.
 std::int32_t Increment(std::int32_t n) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
+}
+
+// The bit of a number of 1 to 28; none for any other number, an empty slot (0) included.
+std::uint32_t Bit(std::int32_t n) {
+  return n >= 1 && n <= 28 ? std::uint32_t{1} << n : 0;
 }
 
 }  // namespace
 
 DrawnNumbers DrawNumbers(RandomSource& random) {
   DrawnNumbers drawn;
-  Mark marks[29] = {};  // index 1 to 28
+  std::uint32_t blue = 0;  // bit n set: n is drawn
   for (auto& slot : drawn.blue) {
-    std::int32_t n;
+    std::uint32_t bit;
     do {
-      n = random.RandomNumber(28);
-    } while (marks[n] == kBlue);
-    marks[n] = kBlue;
-    slot = n;
+      slot = random.RandomNumber(28);
+      bit = std::uint32_t{1} << slot;
+    } while (blue & bit);
+    blue |= bit;
   }
+  std::uint32_t taken = blue;
   for (auto& slot : drawn.bonus) {
-    std::int32_t n;
+    std::uint32_t bit;
     do {
-      n = random.RandomNumber(28);
-    } while (marks[n] != kFree);
-    marks[n] = kBonus;
-    slot = n;
+      slot = random.RandomNumber(28);
+      bit = std::uint32_t{1} << slot;
+    } while (taken & bit);
+    taken |= bit;
   }
   return drawn;
 }
 
 Matches CountMatches(const std::array<std::int32_t, 9>& combination, const DrawnNumbers& drawn) {
+  // One bit a drawn number, so that each played number is looked up at once.
+  std::uint32_t blue_bits = 0, bonus_bits = 0;
+  for (std::int32_t n : drawn.blue)
+    blue_bits |= Bit(n);
+  for (std::int32_t n : drawn.bonus)
+    bonus_bits |= Bit(n);
   Matches matches;
   for (std::int32_t played : combination) {
-    if (played == 0)
-      continue;
-    for (std::int32_t blue : drawn.blue)
-      matches.blue += blue == played;
-    for (std::int32_t bonus : drawn.bonus)
-      matches.bonus += bonus == played;
+    matches.blue += (blue_bits & Bit(played)) != 0;
+    matches.bonus += (bonus_bits & Bit(played)) != 0;
   }
   return matches;
 }
 
 const GainCell* ScoreDraw(int size, const Matches& matches) {
   return LookUpGain(size, matches.Total(), matches.blue);
-}
-
-Tally TallyOf(const GameState& state) {
-  return {state.DrawCount, state.WinCount, state.Gain, state.BestGain, state.GainTotal};
-}
-
-void StoreTally(const Tally& tally, GameState& state) {
-  state.DrawCount = tally.draw_count;
-  state.WinCount = tally.win_count;
-  state.Gain = tally.gain;
-  state.BestGain = tally.best_gain;
-  state.GainTotal = tally.gain_total;
 }
 
 TalliedDraw TallyDraw(const Tally& before, bool win, const GainCell* cell) {

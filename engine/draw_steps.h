@@ -34,7 +34,8 @@ struct Matches {
   bool Win() const { return Total() > 3; }
 };
 
-// Counts the player's numbers among the drawn ones; empty slots (0) count nothing.
+// Counts the player's numbers among the drawn ones, which are distinct numbers
+// of 1 to 28; empty slots (0) count nothing.
 Matches CountMatches(const std::array<std::int32_t, 9>& combination, const DrawnNumbers& drawn);
 
 // The cell of the gain table for these matches with size numbers played;
@@ -50,8 +51,17 @@ struct Tally {
   std::int32_t gain_total = 0;
 };
 
-Tally TallyOf(const GameState& state);
-void StoreTally(const Tally& tally, GameState& state);
+inline Tally TallyOf(const GameState& state) {
+  return {state.DrawCount, state.WinCount, state.Gain, state.BestGain, state.GainTotal};
+}
+
+inline void StoreTally(const Tally& tally, GameState& state) {
+  state.DrawCount = tally.draw_count;
+  state.WinCount = tally.win_count;
+  state.Gain = tally.gain;
+  state.BestGain = tally.best_gain;
+  state.GainTotal = tally.gain_total;
+}
 
 struct TalliedDraw {
   Tally tally;

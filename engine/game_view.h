@@ -10,6 +10,8 @@ enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Label
 // The two result pictures of the main window.
 enum class Picture { Gagne, Perdu };
 
+struct DrawReport;
+
 // Everything the game needs of the main window and its boxes. The window
 // implements it; tests implement it with a recording fake. Texts are UTF-8 and
 // line breaks inside messages are "\r\n".
@@ -20,6 +22,10 @@ class GameView {
   virtual std::string Text(Field field) const = 0;
   virtual void SetText(Field field, const std::string& text) = 0;
   virtual void SetPictureVisible(Picture picture, bool visible) = 0;
+  // Shows a draw: the win or the loss picture, and the fields that it writes
+  // (DrawWrites), whose texts (DrawText) the view makes when it needs them.
+  // Reading a field back gives its text as if it had been written here.
+  virtual void ShowDraw(const DrawReport& report) = 0;
   // Button1's hint ("a combination is needed first") is offered only while on.
   virtual void SetButton1ShowHint(bool on) = 0;
 

@@ -17,6 +17,13 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual TimeOfDay NowUtc() = 0;
+  // The same reading as NowUtc, in milliseconds since midnight. A clock that
+  // has the count at hand gives it without splitting it into the time of day.
+  virtual std::uint32_t MillisecondsOfDay() {
+    const TimeOfDay t = NowUtc();
+    return static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
+                                      t.millisecond);
+  }
 };
 
 // The game's random source: a 32-bit linear congruential generator seeded from
@@ -30,7 +37,11 @@ class RandomSource {
   // instead of repeating each other.
   void SeedFromClock();
   // 0 to n - 1, for n >= 1.
-  std::int32_t RandomBelow(std::int32_t n);
+  std::int32_t RandomBelow(std::int32_t n) {
+    seed_ = seed_ * 134775813u + 1u;
+    const std::uint64_t product = static_cast<std::uint64_t>(seed_) * static_cast<std::uint32_t>(n);
+    return static_cast<std::int32_t>(product >> 32);
+  }
   // 1 to n.
   std::int32_t RandomNumber(std::int32_t n) { return RandomBelow(n) + 1; }
 

@@ -8,6 +8,7 @@ namespace sorbane {
 class SystemClock : public Clock {
  public:
   TimeOfDay NowUtc() override;
+  std::uint32_t MillisecondsOfDay() override;
 };
 
 }  // namespace sorbane

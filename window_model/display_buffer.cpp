@@ -1,18 +1,15 @@
 #include "display_buffer.h"
 
-#include <utility>
-
 #include "form1_face.h"
 
 namespace sorbane {
 
 std::string DisplayBuffer::Text(Field field) const {
-  const auto& pending = texts_[static_cast<int>(field)];
-  return pending ? *pending : face_.ShownText(field);
+  return texts_.Written(field) ? texts_.Text(field) : face_.ShownText(field);
 }
 
 void DisplayBuffer::SetText(Field field, const std::string& text) {
-  texts_[static_cast<int>(field)] = text;
+  texts_.Set(field, text);
   pending_ = true;
 }
 
@@ -21,16 +18,21 @@ void DisplayBuffer::SetPictureVisible(Picture picture, bool visible) {
   pending_ = true;
 }
 
+void DisplayBuffer::ShowDraw(const DrawReport& report) {
+  for (Picture picture : {Picture::Gagne, Picture::Perdu})
+    pictures_[static_cast<int>(picture)] = DrawShows(report, picture);
+  texts_.SetDraw(report);
+  pending_ = true;
+}
+
 void DisplayBuffer::Flush() {
   if (!pending_)
     return;
   pending_ = false;
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (!texts_[i])
-      continue;
-    const std::string text = std::move(*texts_[i]);
-    texts_[i].reset();
-    face_.ShowText(static_cast<Field>(i), text);
+  for (int i = 0; i <= static_cast<int>(Field::Label5); ++i) {
+    const Field field = static_cast<Field>(i);
+    if (texts_.Written(field))
+      face_.ShowText(field, texts_.Take(field));
   }
   for (int i = 0; i < 2; ++i) {
     if (pictures_[i])

@@ -202,6 +202,10 @@ void Form1Controller::SetPictureVisible(Picture picture, bool visible) {
   display_.SetPictureVisible(picture, visible);
 }
 
+void Form1Controller::ShowDraw(const DrawReport& report) {
+  display_.ShowDraw(report);
+}
+
 void Form1Controller::SetButton1ShowHint(bool on) {
   face_.ShowButton1Hint(on);
 }

@@ -83,6 +83,7 @@ class Form1Controller : public GameView, public FormEvents {
   std::string Text(Field field) const override;
   void SetText(Field field, const std::string& text) override;
   void SetPictureVisible(Picture picture, bool visible) override;
+  void ShowDraw(const DrawReport& report) override;
   void SetButton1ShowHint(bool on) override;
   std::string ComboBox1Text() const override;
   void SetComboBox1Text(const std::string& text) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -23,6 +24,33 @@ TEST(DrawSteps, TwelveDistinctNumbersWhateverTheSeed) {
     ASSERT_EQ(numbers.size(), 12u) << "seed " << seed;
     ASSERT_GE(*numbers.begin(), 1) << "seed " << seed;
     ASSERT_LE(*numbers.rbegin(), 28) << "seed " << seed;
+  }
+}
+
+// Against a plain count over the drawn numbers: empty slots, both ends of
+// the range, numbers that no draw holds and a number played twice.
+TEST(DrawSteps, MatchesOfEachPlayedNumber) {
+  const std::array<std::int32_t, 9> combinations[] = {
+      {1, 2, 3, 4, 5, 6, 7, 0, 0},     {20, 21, 22, 23, 24, 25, 26, 27, 28},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0},     {-1, 29, 31, 32, 1, 28, 0, 64, INT_MIN},
+      {5, 5, 9, 9, 13, 17, 21, 25, 0},
+  };
+  FakeClock clock;
+  RandomSource random(clock);
+  for (std::uint32_t seed = 0; seed < 3000; seed += 3) {
+    random.SetSeed(seed);
+    const DrawnNumbers drawn = DrawNumbers(random);
+    for (const auto& combination : combinations) {
+      Matches expected;
+      for (std::int32_t played : combination) {
+        expected.blue += static_cast<int>(std::count(drawn.blue.begin(), drawn.blue.end(), played));
+        expected.bonus +=
+            static_cast<int>(std::count(drawn.bonus.begin(), drawn.bonus.end(), played));
+      }
+      const Matches matches = CountMatches(combination, drawn);
+      ASSERT_EQ(matches.blue, expected.blue) << "seed " << seed << ", from " << combination[0];
+      ASSERT_EQ(matches.bonus, expected.bonus) << "seed " << seed << ", from " << combination[0];
+    }
   }
 }
 

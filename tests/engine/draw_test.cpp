@@ -38,27 +38,20 @@ struct Draws : ::testing::Test {
   }
 };
 
-TEST_F(Draws, AWinningDrawWritesEveryFieldInOrder) {
+TEST_F(Draws, AWinningDrawShowsEveryField) {
   Play({1, 2, 3, 4, 5, 6, 7, 0, 0});
   DrawAt(kMidnight);
   const std::vector<std::string> expected = {
       "perdu hidden",
-      "gagne hidden",
-      "Label4=",
-      "Label5=",
-      "Edit1=",
-      "Edit2=",
-      "Edit6=",
+      "gagne shown",
       "Edit1=1 - 5 - 6 - 8 - 9 - 19 - 25",
       "Edit2=2 - 3 - 11 - 12 - 14",
-      "Label4=Nos Bleus : 3",
-      "Label5=Nos Bonus : 2",
-      "perdu hidden",
-      "gagne shown",
       "Edit5=1/1",
       "Edit6=3 €",
       "Edit7=3 €",
       "Edit8=3 €",
+      "Label4=Nos Bleus : 3",
+      "Label5=Nos Bonus : 2",
   };
   EXPECT_EQ(view.log, expected);
   EXPECT_EQ(game.State().Gain, 3);
@@ -130,8 +123,9 @@ TEST_F(Draws, ReachingTheStopAmountStopsThenAlerts) {
             "2 bleus et 5 bonus\r\nMeilleur Gain : 100 €\r\nCumul Des Gains : 100 €\r\n"
             "Nombre de tirages : 1/1");
   EXPECT_EQ(view.messages[1], "2 bleus et 5 bonus - Gain = 100 €");
-  // Every field is written before the first box.
-  EXPECT_EQ(view.log[view.log.size() - 3], "Edit8=100 €");
+  // The whole draw, both pictures and eight fields, is shown before the first box.
+  EXPECT_EQ(view.log[9], "Label5=Nos Bonus : 5");
+  EXPECT_EQ(view.log[10].rfind("message@", 0), 0u);
   EXPECT_TRUE(game.State().Stopped);
   DrawAt(kNoon);
   EXPECT_TRUE(view.log.empty());

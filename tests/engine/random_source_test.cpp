@@ -4,6 +4,7 @@
 
 #include "fake_view.h"
 #include "game.h"
+#include "system_clock.h"
 
 namespace sorbane {
 namespace {
@@ -24,6 +25,22 @@ TEST(RandomSource, SeedsFromTheMillisecondsSinceMidnight) {
     clock.SetMilliseconds(c.ms);
     random.SeedFromClock();
     EXPECT_EQ(random.Seed(), c.seed);
+  }
+}
+
+// The machine's clock gives its milliseconds without the time of day: the
+// same count, read between two readings of it.
+TEST(RandomSource, TheSystemClocksMillisecondsAreItsTimeOfDay) {
+  SystemClock clock;
+  const std::uint32_t before = clock.MillisecondsOfDay();
+  const TimeOfDay t = clock.NowUtc();
+  const std::uint32_t after = clock.MillisecondsOfDay();
+  const auto of_day =
+      static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
+  EXPECT_LT(after, 86400000u);
+  if (after >= before) {  // midnight did not pass meanwhile
+    EXPECT_LE(before, of_day);
+    EXPECT_LE(of_day, after);
   }
 }
 

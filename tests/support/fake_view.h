@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw_display.h"
 #include "game_view.h"
 #include "random_source.h"
 
@@ -34,7 +35,9 @@ inline constexpr int kNoon = 12 * 3600000;  // seeds 43 200 000
 
 // A window that records what the game does to it, as lines such as
 // "Edit5=0/1", "gagne shown", "hint off", "message@715,211:text",
-// "prompt@715,211:caption|prompt|default", "edit1:text" and "combo=7".
+// "prompt@715,211:caption|prompt|default", "edit1:text" and "combo=7". It
+// reads a draw at once: both pictures, then each field that the draw writes,
+// in the order of Field, with the text that any later reader would get.
 class FakeView : public GameView {
  public:
   std::vector<std::string> log;
@@ -66,6 +69,15 @@ class FakeView : public GameView {
   void SetPictureVisible(Picture p, bool visible) override {
     (p == Picture::Gagne ? gagne : perdu) = visible;
     Record(std::string(p == Picture::Gagne ? "gagne" : "perdu") + (visible ? " shown" : " hidden"));
+  }
+  void ShowDraw(const DrawReport& report) override {
+    for (Picture p : {Picture::Perdu, Picture::Gagne})
+      SetPictureVisible(p, DrawShows(report, p));
+    for (int i = 0; i <= static_cast<int>(Field::Label5); ++i) {
+      const Field f = static_cast<Field>(i);
+      if (DrawWrites(report, f))
+        SetText(f, DrawText(report, f));
+    }
   }
   void SetButton1ShowHint(bool on) override {
     show_hint = on;
