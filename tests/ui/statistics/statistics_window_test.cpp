@@ -236,6 +236,16 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
       QStringLiteral("0 bon numéro : %1 observés").arg(CountText(st.good_numbers[0].observed))));
 }
 
+// What a screen reader hears of the chart: each bar's number of good
+// numbers with its counts, grouped and rounded as the table writes them.
+TEST(ChartDescriptionTest, NamesEveryBarWithItsCounts) {
+  EXPECT_EQ(ChartDescription({{5, 4.3}, {12345, 0.5}, {0, 120.4}}),
+            QStringLiteral("0 bon numéro : 5 observés, 4,3 attendus ; 1 bon numéro : "
+                           "12\u202F345 observés, 0,50 attendus ; 2 bons numéros : 0 observés, "
+                           "120 attendus."));
+  EXPECT_EQ(ChartDescription({}), QStringLiteral("."));
+}
+
 // During a run the window follows the main window's frames, as many as its
 // share of the run allows: each count of draws that it paints is one that
 // the main window painted, with the same count of wins, and it is refreshed
