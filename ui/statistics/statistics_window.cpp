@@ -98,20 +98,25 @@ std::vector<QLabel*> TStatisticsForm::Figures() const {
   return figures_->Values();
 }
 
+// A refresh's time runs from the reading of the game: working out the
+// figures and their texts is the window's work as much as showing them, and
+// the share of a run that it may take counts both.
 void TStatisticsForm::Refresh() {
+  QElapsedTimer clock;
+  clock.start();
   if (const std::optional<StatisticsContent> content = refresh_.AtEventEnd())
-    Show(*content);
+    Show(*content, clock);
 }
 
 void TStatisticsForm::FollowFrame() {
-  if (const std::optional<StatisticsContent> content =
-          refresh_.AtFrame(clock_.nsecsElapsed(), tally_.nanoseconds))
-    Show(*content);
-}
-
-void TStatisticsForm::Show(const StatisticsContent& content) {
   QElapsedTimer clock;
   clock.start();
+  if (const std::optional<StatisticsContent> content =
+          refresh_.AtFrame(clock_.nsecsElapsed(), tally_.nanoseconds))
+    Show(*content, clock);
+}
+
+void TStatisticsForm::Show(const StatisticsContent& content, const QElapsedTimer& clock) {
   if (content.notice.empty())
     ShowFigures(content);
   else
