@@ -18,6 +18,7 @@
 #include "statistics_content.h"
 #include "statistics_text.h"
 #include "statistics_texts.h"
+#include "vector_state.h"
 
 namespace sorbane {
 
@@ -219,10 +220,13 @@ bool TStatisticsForm::event(QEvent* event) {
     PreloadFonts();
   if (event->type() != QEvent::UpdateRequest)
     return QWidget::event(event);
-  // The window's painting, which follows each refresh.
+  // The window's painting, which follows each refresh. Qt's painting can
+  // leave the processor's wide registers half in use, which would slow the
+  // run's every draw until the next frame.
   QElapsedTimer clock;
   clock.start();
   const bool handled = QWidget::event(event);
+  ClearUpperVectorState();
   tally_.nanoseconds += clock.nsecsElapsed();
   return handled;
 }
