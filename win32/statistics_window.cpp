@@ -9,6 +9,7 @@
 #include "box_class.h"
 #include "dpi.h"
 #include "statistics_texts.h"
+#include "vector_state.h"
 #include "wide_text.h"
 
 namespace sorbane {
@@ -217,6 +218,9 @@ void StatisticsWindow::Refresh() {
 void StatisticsWindow::FollowFrame() {
   if (!window_ || !IsWindowVisible(window_))
     return;
+  // Also at a frame that it does not refresh, as the run's first: the window
+  // may have been painted apart from a refresh, when it was shown or exposed.
+  ClearUpperVectorState();
   const auto start = std::chrono::steady_clock::now();
   const auto ns = [](std::chrono::steady_clock::duration d) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
@@ -229,6 +233,9 @@ void StatisticsWindow::FollowFrame() {
   // Painted now, not when the run next gives way to messages, so that the
   // refresh's time is known with its painting.
   RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // The system's painting can leave the processor's wide registers half in
+  // use, which would slow the run's every draw until the next frame.
+  ClearUpperVectorState();
   spent_ns_ += ns(std::chrono::steady_clock::now() - start);
 }
 

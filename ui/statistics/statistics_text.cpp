@@ -32,13 +32,22 @@ bool HasNarrowSpace(const QFont& font) {
 }
 
 QString ChartDescription(const std::vector<GoodNumbersCount>& counts) {
-  QStringList parts;
-  for (std::size_t good = 0; good < counts.size(); ++good)
-    parts << QStringLiteral("%1 bon%2 numéro%2 : %3 observés, %4 attendus")
-                 .arg(good)
-                 .arg(good > 1 ? QStringLiteral("s") : QString())
-                 .arg(CountText(counts[good].observed), ExpectedText(counts[good].expected));
-  return parts.join(QStringLiteral(" ; ")) + QLatin1Char('.');
+  // Built in one string: the chart sets it anew at each frame of a run.
+  QString text;
+  text.reserve(72 * static_cast<qsizetype>(counts.size()));
+  for (std::size_t good = 0; good < counts.size(); ++good) {
+    const QLatin1StringView plural(good > 1 ? "s" : "");
+    if (good > 0)
+      text += QLatin1StringView(" ; ");
+    text += QString::number(good);
+    text += QLatin1StringView(" bon") + plural + QStringLiteral(" numéro") + plural +
+            QLatin1StringView(" : ");
+    text += CountText(counts[good].observed);
+    text += QStringLiteral(" observés, ");
+    text += ExpectedText(counts[good].expected);
+    text += QLatin1StringView(" attendus");
+  }
+  return text + QLatin1Char('.');
 }
 
 }  // namespace sorbane

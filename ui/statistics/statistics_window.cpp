@@ -18,6 +18,7 @@
 #include "statistics_content.h"
 #include "statistics_text.h"
 #include "statistics_texts.h"
+#include "vector_state.h"
 
 namespace sorbane {
 
@@ -98,20 +99,28 @@ std::vector<QLabel*> TStatisticsForm::Figures() const {
   return figures_->Values();
 }
 
+// A refresh's time runs from the reading of the game: working out the
+// figures and their texts is the window's work as much as showing them, and
+// the share of a run that it may take counts both.
 void TStatisticsForm::Refresh() {
+  QElapsedTimer clock;
+  clock.start();
   if (const std::optional<StatisticsContent> content = refresh_.AtEventEnd())
-    Show(*content);
+    Show(*content, clock);
 }
 
 void TStatisticsForm::FollowFrame() {
-  if (const std::optional<StatisticsContent> content =
-          refresh_.AtFrame(clock_.nsecsElapsed(), tally_.nanoseconds))
-    Show(*content);
-}
-
-void TStatisticsForm::Show(const StatisticsContent& content) {
+  // Also at a frame that it does not refresh, as the run's first: the window
+  // may have been painted apart from a refresh, when it was shown or exposed.
+  ClearUpperVectorState();
   QElapsedTimer clock;
   clock.start();
+  if (const std::optional<StatisticsContent> content =
+          refresh_.AtFrame(clock_.nsecsElapsed(), tally_.nanoseconds))
+    Show(*content, clock);
+}
+
+void TStatisticsForm::Show(const StatisticsContent& content, const QElapsedTimer& clock) {
   if (content.notice.empty())
     ShowFigures(content);
   else
@@ -214,10 +223,13 @@ bool TStatisticsForm::event(QEvent* event) {
     PreloadFonts();
   if (event->type() != QEvent::UpdateRequest)
     return QWidget::event(event);
-  // The window's painting, which follows each refresh.
+  // The window's painting, which follows each refresh. Qt's painting can
+  // leave the processor's wide registers half in use, which would slow the
+  // run's every draw until the next frame.
   QElapsedTimer clock;
   clock.start();
   const bool handled = QWidget::event(event);
+  ClearUpperVectorState();
   tally_.nanoseconds += clock.nsecsElapsed();
   return handled;
 }

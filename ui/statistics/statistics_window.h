@@ -57,7 +57,8 @@ class TStatisticsForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Show(const StatisticsContent& content);
+  // Shows the content; clock started when the game was read for it.
+  void Show(const StatisticsContent& content, const QElapsedTimer& clock);
   void ShowNotice(const QString& text);
   void ShowFigures(const StatisticsContent& content);
   void FillTable(std::vector<OutcomeTexts> lines);

@@ -18,6 +18,7 @@
 #include "statistics_text.h"
 #include "statistics_window.h"
 #include "ui_fixture.h"
+#include "vector_state.h"
 #include "width_bound.h"
 
 namespace sorbane::testing {
@@ -93,6 +94,40 @@ QImage OnScreen(QWidget* widget) {
 QImage Afresh(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// Leaves the upper halves of the wide registers in use, as some painting
+// code of the system's libraries does; nothing where there are none.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+// In a function compiled without AVX, which the compiler does not end by
+// clearing the halves again.
+void FillUpperHalves() {
+  static const float one = 1;
+  if (__builtin_cpu_supports("avx"))
+    __asm__ volatile("vbroadcastss %0, %%ymm0" : : "m"(one) : "xmm0");
+}
+#else
+void FillUpperHalves() {}
+#endif
+
+// Paints of a window's widgets, each of which fills the upper halves.
+class DirtyingPaints : public QObject {
+ public:
+  explicit DirtyingPaints(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      ++count;
+      FillUpperHalves();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 class StatisticsWindowTest : public UiTest {
  protected:
@@ -236,6 +271,16 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
       QStringLiteral("0 bon numéro : %1 observés").arg(CountText(st.good_numbers[0].observed))));
 }
 
+// What a screen reader hears of the chart: each bar's number of good
+// numbers with its counts, grouped and rounded as the table writes them.
+TEST(ChartDescriptionTest, NamesEveryBarWithItsCounts) {
+  EXPECT_EQ(ChartDescription({{5, 4.3}, {12345, 0.5}, {0, 120.4}}),
+            QStringLiteral("0 bon numéro : 5 observés, 4,3 attendus ; 1 bon numéro : "
+                           "12\u202F345 observés, 0,50 attendus ; 2 bons numéros : 0 observés, "
+                           "120 attendus."));
+  EXPECT_EQ(ChartDescription({}), QStringLiteral("."));
+}
+
 // During a run the window follows the main window's frames, as many as its
 // share of the run allows: each count of draws that it paints is one that
 // the main window painted, with the same count of wins, and it is refreshed
@@ -279,6 +324,24 @@ TEST_F(StatisticsWindowTest, PaintsFramesThatTheMainWindowPaintsDuringARun) {
   // What was painted bar by bar and figure by figure is what a full painting shows.
   EXPECT_EQ(OnScreen(Window()->Chart()), Afresh(Window()->Chart()));
   EXPECT_EQ(OnScreen(Window()), Afresh(Window()));
+}
+
+// Painting code that leaves the upper halves of the wide registers in use
+// slows every SSE instruction after it: in a run, every draw until the next
+// frame. The window's painting leaves them clear, whatever it called.
+TEST_F(StatisticsWindowTest, PaintingLeavesTheWideRegistersClear) {
+  FillUpperHalves();
+  if (!UpperVectorStateInUse())
+    GTEST_SKIP() << "the processor does not tell which registers are in use";
+  BlockAlerts();
+  RandomCombination();
+  OpenStatistics();
+  c().Button1->click();
+  QTest::qWait(50);
+  const DirtyingPaints paints(Window());
+  c().Button1->click();  // a draw: the window paints the figures that changed
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }));
+  EXPECT_FALSE(UpperVectorStateInUse());
 }
 
 // A refresh changes texts, cells and bars in place: while every figure keeps
