@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "application.h"
@@ -40,7 +41,7 @@ namespace {
 using namespace sorbane;
 
 constexpr int kDraws = 100000;
-constexpr int kRounds = 8;
+constexpr int kRounds = 10;
 
 // The main window, timing each processing of pending events and counting
 // the repaints of the whole window; with the statistics window open, the
@@ -129,6 +130,7 @@ struct Runs {
   long long processings_between_frames = 0;
   std::vector<qint64> each_refresh_ns;
   std::vector<double> us_per_draw;
+  std::vector<std::size_t> heap;  // bytes in use after each run, as malloc counts them
 
   void Add(const MeasuredForm1& form1, double run_seconds, const TStatisticsForm::Tally* before,
            const TStatisticsForm* window) {
@@ -136,6 +138,7 @@ struct Runs {
     seconds += run_seconds;
     frames += form1.frames;
     us_per_draw.push_back(run_seconds * 1e6 / kDraws);
+    heap.push_back(mallinfo2().uordblks);
     for (const qint64 gap : form1.gaps_ns)
       longest_gap_ns = std::max(longest_gap_ns, gap);
     processings_between_frames += form1.processings_between_frames;
@@ -179,10 +182,12 @@ struct Runs {
     }
     std::printf(
         "%-9s %-30s %d runs of %d draws: %.2f us/draw; frames painted %d (%.0f/s)%s%s; longest "
-        "gap between two looks for events %.2f ms; processings between frames %lld\n",
+        "gap between two looks for events %.2f ms; processings between frames %lld; heap in use "
+        "after the first run %zu KB, after the last %zu KB\n",
         qPrintable(QGuiApplication::platformName()), kind, count, kDraws,
         seconds * 1e6 / kDraws / count, frames, frames / seconds, qPrintable(refreshed),
-        qPrintable(against), longest_gap_ns / 1e6, processings_between_frames);
+        qPrintable(against), longest_gap_ns / 1e6, processings_between_frames, heap.front() / 1024,
+        heap.back() / 1024);
   }
 };
 
