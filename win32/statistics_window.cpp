@@ -218,9 +218,6 @@ void StatisticsWindow::Refresh() {
 void StatisticsWindow::FollowFrame() {
   if (!window_ || !IsWindowVisible(window_))
     return;
-  // Also at a frame that it does not refresh, as the run's first: the window
-  // may have been painted apart from a refresh, when it was shown or exposed.
-  ClearUpperVectorState();
   const auto start = std::chrono::steady_clock::now();
   const auto ns = [](std::chrono::steady_clock::duration d) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();

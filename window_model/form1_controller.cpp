@@ -6,6 +6,7 @@
 #include "box_texts.h"
 #include "form1_face.h"
 #include "form_storage.h"
+#include "vector_state.h"
 
 namespace sorbane {
 
@@ -269,6 +270,11 @@ void Form1Controller::ProcessMessages() {
   }
   if (frame_due || face_.EventsPending())
     face_.ProcessPendingEvents(frame_due);
+  // Painting may leave the processor's wide registers half in use, which
+  // slows every draw after it until they are cleared: at a frame, whatever
+  // painted (a window shown or uncovered apart from its refreshes included).
+  if (frame_due)
+    ClearUpperVectorState();
 }
 
 }  // namespace sorbane

@@ -22,6 +22,8 @@ class FakeFace : public Form1Face {
   bool terminated = false;
   bool session_ending = false;
   bool events_pending = true;
+  // Runs at the end of each processing of pending events.
+  std::function<void()> while_processing;
   // Runs inside the error box, as it stands on the screen.
   std::function<void()> while_error_box_shows;
   // The report that the last opening of the help was given.
@@ -67,6 +69,8 @@ class FakeFace : public Form1Face {
   bool EventsPending() override { return events_pending; }
   void ProcessPendingEvents(bool frame_due) override {
     log.push_back(frame_due ? "pending frame" : "pending no frame");
+    if (while_processing)
+      while_processing();
   }
   void RefreshStatistics() override { log.push_back("statistics"); }
   void Terminate() override { terminated = true; }

@@ -13,6 +13,8 @@
 #include "fake_form.h"
 #include "ini_file.h"
 #include "settings_file_test.h"
+#include "upper_halves.h"
+#include "vector_state.h"
 
 namespace sorbane::testing {
 namespace {
@@ -179,6 +181,19 @@ TEST_F(Form1ControllerTest, BetweenFramesEventsAreProcessedOnlyWhenSomeArePendin
   face.events_pending = false;
   fast.ProcessMessages();
   EXPECT_EQ(face.log, (std::vector<std::string>{"pending frame"})) << "a frame is never skipped";
+}
+
+// Painting at a frame (a window shown or uncovered, or the statistics
+// window's own) may leave the wide registers half in use, which would slow
+// every draw until the next frame.
+TEST_F(Form1ControllerTest, AFrameLeavesTheWideRegistersClear) {
+  FillUpperHalves();
+  if (!UpperVectorStateInUse())
+    GTEST_SKIP() << "the processor does not tell which registers are in use";
+  Form1Controller fast(face, 1e12);  // a frame at every call
+  face.while_processing = [] { FillUpperHalves(); };
+  fast.ProcessMessages();
+  EXPECT_FALSE(UpperVectorStateInUse());
 }
 
 TEST_F(Form1ControllerTest, TheSettingsComeBackAtTheFirstShowingOnlyAndAreSavedOnClose) {

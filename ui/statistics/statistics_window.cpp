@@ -110,9 +110,6 @@ void TStatisticsForm::Refresh() {
 }
 
 void TStatisticsForm::FollowFrame() {
-  // Also at a frame that it does not refresh, as the run's first: the window
-  // may have been painted apart from a refresh, when it was shown or exposed.
-  ClearUpperVectorState();
   QElapsedTimer clock;
   clock.start();
   if (const std::optional<StatisticsContent> content =

@@ -18,6 +18,7 @@
 #include "statistics_text.h"
 #include "statistics_window.h"
 #include "ui_fixture.h"
+#include "upper_halves.h"
 #include "vector_state.h"
 #include "width_bound.h"
 
@@ -94,20 +95,6 @@ QImage OnScreen(QWidget* widget) {
 QImage Afresh(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
-
-// Leaves the upper halves of the wide registers in use, as some painting
-// code of the system's libraries does; nothing where there are none.
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-// In a function compiled without AVX, which the compiler does not end by
-// clearing the halves again.
-void FillUpperHalves() {
-  static const float one = 1;
-  if (__builtin_cpu_supports("avx"))
-    __asm__ volatile("vbroadcastss %0, %%ymm0" : : "m"(one) : "xmm0");
-}
-#else
-void FillUpperHalves() {}
-#endif
 
 // Paints of a window's widgets, each of which fills the upper halves.
 class DirtyingPaints : public QObject {
