@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "gain_table.h"
@@ -45,9 +46,12 @@ std::string Digits(double magnitude, int decimals) {
   // Halfway at these decimals means magnitude × 2^(decimals + 1) is odd.
   const double halves = std::ldexp(magnitude, decimals + 1);
   const bool halfway = halves < 0x1p53 && std::fmod(halves, 2.0) == 1.0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + (halfway ? 1 : 0), magnitude);
-  std::string digits = buffer;
+  // Exactly as printf's "%.*f" writes it, without its parsing of a format.
+  char buffer[400];  // the longest double in fixed notation, with its decimals
+  const std::to_chars_result end =
+      std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::fixed,
+                    decimals + (halfway ? 1 : 0));
+  std::string digits(buffer, end.ptr);
   if (halfway) {
     // Exact with one more decimal, which is a 5.
     digits.pop_back();
