@@ -126,6 +126,7 @@ struct Runs {
   int frames = 0;
   int refreshes = 0;
   qint64 refresh_ns = 0;
+  qint64 painting_ns = 0;
   qint64 longest_gap_ns = 0;
   long long processings_between_frames = 0;
   std::vector<qint64> each_refresh_ns;
@@ -145,6 +146,7 @@ struct Runs {
     if (window) {
       refreshes += window->Refreshes().refreshes - before->refreshes;
       refresh_ns += window->Refreshes().nanoseconds - before->nanoseconds;
+      painting_ns += window->Refreshes().painting_nanoseconds - before->painting_nanoseconds;
       each_refresh_ns.insert(each_refresh_ns.end(), form1.statistics_ns.begin(),
                              form1.statistics_ns.end());
     }
@@ -156,11 +158,11 @@ struct Runs {
       std::vector<qint64> each = each_refresh_ns;
       std::sort(each.begin(), each.end());
       refreshed = QString::asprintf(
-          "; statistics refreshed %d (%.0f/s), %.0f us each, %.1f %% of the run (median %.0f "
-          "us, longest %.0f us)",
+          "; statistics refreshed %d (%.0f/s), %.0f us each (painting %.0f us), %.1f %% of the "
+          "run (median %.0f us, longest %.0f us)",
           refreshes, refreshes / seconds, refreshes ? refresh_ns / 1e3 / refreshes : 0.0,
-          refresh_ns / 1e7 / seconds, each.empty() ? 0.0 : each[each.size() / 2] / 1e3,
-          each.empty() ? 0.0 : each.back() / 1e3);
+          refreshes ? painting_ns / 1e3 / refreshes : 0.0, refresh_ns / 1e7 / seconds,
+          each.empty() ? 0.0 : each[each.size() / 2] / 1e3, each.empty() ? 0.0 : each.back() / 1e3);
     }
     QString against;
     if (beside) {

@@ -227,7 +227,9 @@ bool TStatisticsForm::event(QEvent* event) {
   clock.start();
   const bool handled = QWidget::event(event);
   ClearUpperVectorState();
-  tally_.nanoseconds += clock.nsecsElapsed();
+  const qint64 painting = clock.nsecsElapsed();
+  tally_.nanoseconds += painting;
+  tally_.painting_nanoseconds += painting;
   return handled;
 }
 

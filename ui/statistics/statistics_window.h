@@ -37,10 +37,12 @@ class TStatisticsForm : public QWidget {
   // At a frame of a run: shows them when the window's share of the run allows.
   void FollowFrame();
 
-  // The refreshes that changed the window, and their time, painting included.
+  // The refreshes that changed the window, and their time, painting
+  // included, and the painting's share of it.
   struct Tally {
     int refreshes = 0;
     qint64 nanoseconds = 0;
+    qint64 painting_nanoseconds = 0;
   };
   const Tally& Refreshes() const { return tally_; }
 
