@@ -1,11 +1,14 @@
 #include "digit_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace sorbane {
 
@@ -50,7 +53,22 @@ QString Pair(QChar a, QChar b) {
   return QString(a) + b;
 }
 
+std::unique_ptr<DigitText>& SharedInstance() {
+  static std::unique_ptr<DigitText> shared;
+  return shared;
+}
+
 }  // namespace
+
+DigitText& DigitText::Shared() {
+  std::unique_ptr<DigitText>& shared = SharedInstance();
+  if (!shared) {
+    shared = std::make_unique<DigitText>();
+    // Called as the application ends, while its fonts are still there.
+    qAddPostRoutine([] { SharedInstance().reset(); });
+  }
+  return *shared;
+}
 
 size_t qHash(const DigitText::PatternKey& key, size_t seed) {
   return qHashMulti(seed, key.shape, key.size.width(), key.size.height(), key.flags);
@@ -167,15 +185,28 @@ DigitText::Pattern DigitText::Lay(const QFont& font, QPaintDevice* device, const
       Pattern::Run& run = pattern.runs.emplace_back();
       run.glyphs = glyphs;
       run.offset = offset;
-      const QList<quint32> indexes =
-          glyphs.rawFont().glyphIndexesForString(QStringLiteral("0123456789"));
-      if (indexes.size() != 10 || indexes[0] == 0)
-        continue;
-      std::copy(indexes.begin(), indexes.end(), run.digits.begin());
+      const QRawFont raw = glyphs.rawFont();
       const QList<quint32> laid_glyphs = glyphs.glyphIndexes();
-      for (int g = 0; g < laid_glyphs.size(); ++g)
-        if (laid_glyphs[g] == run.digits[0])
+      const QList<QPointF> positions = glyphs.positions();
+      const QList<quint32> indexes = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+      const bool has_digits = indexes.size() == 10 && indexes[0] != 0;
+      // Where any digit's ink may fall: the digits' inks and their cell.
+      QRectF any_digit;
+      if (has_digits) {
+        std::copy(indexes.begin(), indexes.end(), run.digits.begin());
+        for (const quint32 digit : run.digits)
+          any_digit |= raw.boundingRect(digit);
+        const qreal advance = raw.advancesForGlyphIndexes(QList<quint32>{run.digits[0]})[0].x();
+        any_digit |= QRectF(0, -raw.ascent(), advance, raw.ascent() + raw.descent());
+      }
+      for (int g = 0; g < laid_glyphs.size(); ++g) {
+        const bool digit = has_digits && laid_glyphs[g] == run.digits[0];
+        if (digit)
           run.places.push_back(g);
+        const QRectF ink = digit ? any_digit : raw.boundingRect(laid_glyphs[g]);
+        // A pixel more on each side for the antialiasing's reach.
+        run.reach.push_back(ink.translated(offset + positions[g]).adjusted(-1, -1, 1, 1));
+      }
       digits -= static_cast<qsizetype>(run.places.size());
     }
   }
@@ -184,25 +215,31 @@ DigitText::Pattern DigitText::Lay(const QFont& font, QPaintDevice* device, const
   return pattern;
 }
 
-void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+const DigitText::Pattern* DigitText::Drawn(const QFont& font, QPaintDevice* device,
+                                           Qt::LayoutDirection direction, const QRectF& rect,
+                                           int flags, const QString& text) {
   // Texts of a right-to-left script are left to QPainter whatever the
   // direction; the others are set left to right unless told otherwise.
-  const bool left_to_right =
-      painter.layoutDirection() != Qt::RightToLeft || (flags & Qt::TextForceLeftToRight);
-  if ((flags & ~kKnownFlags) || !left_to_right) {
-    painter.drawText(rect, flags, text);
-    return;
-  }
-  Font& font = ForFont(painter.font(), painter.device());
-  const QString shape = Shape(font, painter.device(), text);
-  if (shape.isNull()) {
-    painter.drawText(rect, flags, text);
-    return;
-  }
-  const Pattern* pattern = Find(font, painter.device(), shape, rect.size(), flags);
+  const bool left_to_right = direction != Qt::RightToLeft || (flags & Qt::TextForceLeftToRight);
+  if ((flags & ~kKnownFlags) || !left_to_right)
+    return nullptr;
+  Font& known = ForFont(font, device);
+  const QString shape = Shape(known, device, text);
+  if (shape.isNull())
+    return nullptr;
+  const Pattern* pattern = Find(known, device, shape, rect.size(), flags);
   // A text set from the top may be laid out for any height: then the
   // rectangle must hold it, or QPainter clips it.
-  if (!pattern->usable || pattern->bounds.bottom() > rect.height()) {
+  if (!pattern->usable || pattern->bounds.bottom() > rect.height())
+    return nullptr;
+  return pattern;
+}
+
+void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     const QRegion* area) {
+  const Pattern* pattern =
+      Drawn(painter.font(), painter.device(), painter.layoutDirection(), rect, flags, text);
+  if (!pattern) {
     painter.drawText(rect, flags, text);
     return;
   }
@@ -212,17 +249,115 @@ void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QSt
       digits.push_back(c.unicode() - '0');
   auto next = digits.begin();
   for (const Pattern::Run& run : pattern->runs) {
-    if (run.places.empty()) {
-      painter.drawGlyphRun(rect.topLeft() + run.offset, run.glyphs);
-      continue;
-    }
     QList<quint32> indexes = run.glyphs.glyphIndexes();
     for (const int place : run.places)
       indexes[place] = run.digits[*next++];
     QGlyphRun glyphs = run.glyphs;
-    glyphs.setGlyphIndexes(indexes);
+    if (area) {
+      // Only the glyphs that may touch the area: the others would be clipped.
+      QList<quint32> kept_indexes;
+      QList<QPointF> kept_positions;
+      const QList<QPointF> positions = run.glyphs.positions();
+      for (qsizetype g = 0; g < indexes.size(); ++g) {
+        if (area->intersects(run.reach[g].translated(rect.topLeft()).toAlignedRect())) {
+          kept_indexes.push_back(indexes[g]);
+          kept_positions.push_back(positions[g]);
+        }
+      }
+      if (kept_indexes.isEmpty())
+        continue;
+      glyphs.setPositions(kept_positions);
+      indexes = std::move(kept_indexes);
+    }
+    if (!run.places.empty() || area)
+      glyphs.setGlyphIndexes(indexes);
     painter.drawGlyphRun(rect.topLeft() + run.offset, glyphs);
   }
+}
+
+void DigitText::Place(const Pattern& pattern, const QString& text, std::vector<QRawFont>& fonts,
+                      std::vector<PlacedGlyph>& glyphs) {
+  qsizetype at = 0;
+  for (const Pattern::Run& run : pattern.runs) {
+    const QRawFont raw = run.glyphs.rawFont();
+    auto known = std::find(fonts.begin(), fonts.end(), raw);
+    if (known == fonts.end())
+      known = fonts.insert(fonts.end(), raw);
+    const int font = static_cast<int>(known - fonts.begin());
+    QList<quint32> indexes = run.glyphs.glyphIndexes();
+    for (const int place : run.places) {
+      while (!IsDigit(text[at]))
+        ++at;
+      indexes[place] = run.digits[text[at++].unicode() - '0'];
+    }
+    const QList<QPointF> positions = run.glyphs.positions();
+    for (qsizetype g = 0; g < indexes.size(); ++g)
+      glyphs.push_back({font, indexes[g], run.offset + positions[g], run.reach[g]});
+  }
+}
+
+std::optional<QRegion> DigitText::ChangedArea(const QFont& font, QPaintDevice* device,
+                                              Qt::LayoutDirection direction, const QRectF& rect,
+                                              int flags, const QString& before,
+                                              const QString& after) {
+  QRegion changed;
+  if (SameLayout(font, device, before, after)) {
+    // Only digits differ, each in its place.
+    const Pattern* pattern = Drawn(font, device, direction, rect, flags, after);
+    if (!pattern)
+      return std::nullopt;
+    qsizetype at = 0;
+    for (const Pattern::Run& run : pattern->runs) {
+      for (const int place : run.places) {
+        while (!IsDigit(after[at]))
+          ++at;
+        if (before[at] != after[at])
+          changed += run.reach[place].translated(rect.topLeft()).toAlignedRect();
+        ++at;
+      }
+    }
+    return changed;
+  }
+  // Other layouts: the glyphs that one draws and the other does not draw in
+  // the same place. Each pattern is read before the next is looked up,
+  // which may move it.
+  std::vector<QRawFont> fonts;
+  std::vector<PlacedGlyph> was, is;
+  for (const auto& [text, glyphs] : {std::pair{&before, &was}, std::pair{&after, &is}}) {
+    const Pattern* pattern = Drawn(font, device, direction, rect, flags, *text);
+    if (!pattern)
+      return std::nullopt;
+    Place(*pattern, *text, fonts, *glyphs);
+  }
+  // The glyphs before the first that differs and after the last that
+  // differs stay; those between change. A number that grows moves the rest
+  // of its line, and the lines below stay unless the text wraps otherwise.
+  const auto same = [](const PlacedGlyph& a, const PlacedGlyph& b) {
+    return a.font == b.font && a.glyph == b.glyph && a.at.x() == b.at.x() && a.at.y() == b.at.y();
+  };
+  std::size_t first = 0;
+  while (first < was.size() && first < is.size() && same(was[first], is[first]))
+    ++first;
+  std::size_t was_end = was.size(), is_end = is.size();
+  while (was_end > first && is_end > first && same(was[was_end - 1], is[is_end - 1]))
+    --was_end, --is_end;
+  // The glyphs of a line that change are joined into one rectangle.
+  std::vector<std::pair<qreal, QRectF>> lines;  // by the glyphs' baseline
+  const auto mark = [&](const PlacedGlyph& glyph) {
+    auto line = std::find_if(lines.begin(), lines.end(),
+                             [&](const auto& known) { return known.first == glyph.at.y(); });
+    if (line == lines.end())
+      lines.emplace_back(glyph.at.y(), glyph.reach);
+    else
+      line->second |= glyph.reach;
+  };
+  for (std::size_t g = first; g < was_end; ++g)
+    mark(was[g]);
+  for (std::size_t g = first; g < is_end; ++g)
+    mark(is[g]);
+  for (const auto& line : lines)
+    changed += line.second.translated(rect.topLeft()).toAlignedRect();
+  return changed;
 }
 
 const DigitText::Pattern* DigitText::Find(Font& font, QPaintDevice* device, const QString& shape,

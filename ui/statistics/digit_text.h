@@ -6,7 +6,9 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
+#include <QRegion>
 #include <QSizeF>
 #include <QString>
 #include <array>
@@ -25,14 +27,29 @@ namespace sorbane {
 // each font and neighbour; any other text goes to QPainter.
 class DigitText {
  public:
-  // With the painter's font and pen.
-  void Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+  // The layouts of the application's windows, shared: a window opened anew
+  // draws from the layouts that the windows before it made. Dropped with
+  // the application, before the fonts they hold.
+  static DigitText& Shared();
+
+  // With the painter's font and pen; with an area, only the glyphs whose ink
+  // may fall there, for a painter clipped to it.
+  void Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+            const QRegion* area = nullptr);
 
   // The height that the text takes when drawn from the top of a rectangle of
   // that width, as QPainter::boundingRect() tells; nothing when the text is
   // not one whose layout is kept. The layout is then kept for the drawing.
   std::optional<qreal> Height(const QFont& font, QPaintDevice* device, qreal width, int flags,
                               const QString& text);
+
+  // Where the painting of a text drawn in that rectangle, in that font and
+  // direction, changes when it becomes another, as Draw draws both: where
+  // the ink of the glyphs that differ or move may fall, in whole pixels.
+  // Nothing when either text is left to QPainter.
+  std::optional<QRegion> ChangedArea(const QFont& font, QPaintDevice* device,
+                                     Qt::LayoutDirection direction, const QRectF& rect, int flags,
+                                     const QString& before, const QString& after);
 
   // Whether two texts in that font on that device have the same layout: they
   // differ only in digits that the font sets alike.
@@ -51,10 +68,24 @@ class DigitText {
       QPointF offset;
       std::array<quint32, 10> digits{};  // the run's glyphs for 0 to 9
       std::vector<int> places;           // the indexes of its digits' glyphs
+      // For each glyph, where its ink may fall, in the pattern's
+      // coordinates: at a digit's place, any digit's.
+      std::vector<QRectF> reach;
     };
     std::vector<Run> runs;
     QRectF bounds;
   };
+
+  // A glyph as Draw draws it, in the rectangle's coordinates.
+  struct PlacedGlyph {
+    int font;  // among the fonts of the texts compared
+    quint32 glyph;
+    QPointF at;
+    QRectF reach;
+  };
+  // The glyphs of a text drawn from its pattern.
+  static void Place(const Pattern& pattern, const QString& text, std::vector<QRawFont>& fonts,
+                    std::vector<PlacedGlyph>& glyphs);
 
   // A pattern's key: the text with its digits as zeros, the rectangle's
   // size and the flags.
@@ -81,6 +112,10 @@ class DigitText {
   bool DigitsAlikeBeside(Font& font, const QPaintDevice* device, QChar c);
   // The text's digits as zeros, or nothing when its layout cannot be kept.
   QString Shape(Font& font, const QPaintDevice* device, const QString& text);
+  // The pattern that Draw draws the text from in that rectangle, or nothing
+  // when it leaves the text to QPainter.
+  const Pattern* Drawn(const QFont& font, QPaintDevice* device, Qt::LayoutDirection direction,
+                       const QRectF& rect, int flags, const QString& text);
   // The pattern for a rectangle of that size, laid out once; a text set from
   // the top has one for any height.
   const Pattern* Find(Font& font, QPaintDevice* device, const QString& shape, QSizeF size,

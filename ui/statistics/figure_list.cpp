@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "digit_text.h"
 #include "figure_value.h"
 
 namespace sorbane {
@@ -51,12 +52,6 @@ FigureList::FigureList(QWidget* parent) : QWidget(parent) {
   setSizePolicy(policy);
 }
 
-FigureList::~FigureList() {
-  // The values draw from digit_text_, which goes before the children.
-  for (Row& row : rows_)
-    delete row.value;
-}
-
 bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
   const bool same_rows = std::equal(
       rows.begin(), rows.end(), rows_.begin(), rows_.end(), [](const FigureRow& a, const Row& b) {
@@ -75,7 +70,7 @@ bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
     // Texts alike but for their digits take no more room than the last one
     // while they stay on one line, or keep its very layout.
     const bool same_room =
-        digit_text_.SameLayout(row.value->font(), row.value, row.value->text(), text) ||
+        DigitText::Shared().SameLayout(row.value->font(), row.value, row.value->text(), text) ||
         (SameButDigits(row.value->text(), text) && FitsOnOneLine(*row.value, text));
     row.value->setText(text);
     if (same_room)
@@ -83,8 +78,8 @@ bool FigureList::SetRows(const std::vector<FigureRow>& rows) {
     // A row keeps the room it took: the rows, the chart and the table below
     // do not jump each time a sentence takes a line less, and again more.
     // Measured as it is drawn, which keeps the layout for the drawing.
-    const std::optional<qreal> laid = digit_text_.Height(row.value->font(), row.value, value_width_,
-                                                         row.value->TextFlags(), text);
+    const std::optional<qreal> laid = DigitText::Shared().Height(
+        row.value->font(), row.value, value_width_, row.value->TextFlags(), text);
     const int needed =
         laid ? static_cast<int>(std::ceil(*laid)) : row.value->heightForWidth(value_width_);
     if (needed > row.height) {
@@ -120,7 +115,7 @@ void FigureList::MakeRows(const std::vector<FigureRow>& rows) {
   }
   rows_.clear();
   for (const FigureRow& figure : rows) {
-    auto* value = new FigureValue(digit_text_, this);
+    auto* value = new FigureValue(this);
     if (figure.stressed) {
       QFont bold = value->font();
       bold.setBold(true);

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <vector>
 
-#include "digit_text.h"
 #include "statistics_content.h"
 #include "width_bound.h"
 
@@ -23,7 +22,6 @@ class FigureValue;
 class FigureList : public QWidget {
  public:
   explicit FigureList(QWidget* parent);
-  ~FigureList() override;
 
   // Shows these rows; what has not changed is left alone. True when the rows
   // were made anew (their captions changed), which puts their values last in
@@ -66,7 +64,6 @@ class FigureList : public QWidget {
 
   std::vector<Row> rows_;
   WidthBound width_bound_;
-  DigitText digit_text_;
   int value_width_ = -1;
 };
 

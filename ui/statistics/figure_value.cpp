@@ -1,18 +1,23 @@
 #include "figure_value.h"
 
 #include <QFocusEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 
+#include "digit_text.h"
+
 namespace sorbane {
 
-FigureValue::FigureValue(DigitText& digit_text, QWidget* parent)
-    : QLabel(parent), digit_text_(digit_text) {
+FigureValue::FigureValue(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::StrongFocus);
   setTextInteractionFlags(Qt::NoTextInteraction);
+  // It paints its background itself: the label's new text then costs a copy
+  // of its picture, not the window's background and all its glyphs.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FigureValue::focusInEvent(QFocusEvent* event) {
@@ -27,18 +32,89 @@ void FigureValue::focusOutEvent(QFocusEvent* event) {
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
-// As a label paints a plain text without a frame, margin or indent.
-void FigureValue::paintEvent(QPaintEvent* event) {
-  if (textInteractionFlags() != Qt::NoTextInteraction || !isEnabled() || frameWidth() != 0 ||
-      margin() != 0 || indent() > 0 || text().isRightToLeft() || hasSelectedText()) {
-    QLabel::paintEvent(event);
-    return;
+bool FigureValue::Plain() const {
+  return textInteractionFlags() == Qt::NoTextInteraction && isEnabled() && frameWidth() == 0 &&
+         margin() == 0 && indent() <= 0 && !text().isRightToLeft() && !hasSelectedText();
+}
+
+void FigureValue::PaintBackground(QPainter& painter, const QRegion& region) const {
+  const QWidget* filler = this;
+  while (!filler->isWindow() && !filler->autoFillBackground() && filler->parentWidget())
+    filler = filler->parentWidget();
+  QBrush brush = filler->palette().brush(filler->backgroundRole());
+  // A patterned brush lines up with the widget that fills it.
+  brush.setTransform(
+      QTransform::fromTranslate(-mapTo(filler, QPoint()).x(), -mapTo(filler, QPoint()).y()));
+  for (const QRect& rect : region)
+    painter.fillRect(rect, brush);
+}
+
+void FigureValue::UpdatePicture() {
+  QRegion redraw;
+  if (!picture_valid_) {
+    redraw = rect();
+  } else if (pictured_text_ != text()) {
+    redraw = DigitText::Shared()
+                 .ChangedArea(font(), this, layoutDirection(), contentsRect(), TextFlags(),
+                              pictured_text_, text())
+                 .value_or(QRegion(rect()));
   }
+  picture_valid_ = true;
+  pictured_text_ = text();
+  if (redraw.isEmpty())
+    return;
+  QPainter painter(&picture_);
+  painter.setClipRegion(redraw);
+  PaintBackground(painter, redraw);
   QStyleOption option;
   option.initFrom(this);
-  QPainter painter(this);
+  painter.setFont(font());
   painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-  digit_text_.Draw(painter, contentsRect(), TextFlags(), text());
+  painter.setLayoutDirection(layoutDirection());
+  DigitText::Shared().Draw(painter, contentsRect(), TextFlags(), text(), &redraw);
+}
+
+void FigureValue::paintEvent(QPaintEvent* event) {
+  if (Plain()) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+      picture_ = QPixmap(pixels);
+      picture_.setDevicePixelRatio(ratio);
+      picture_valid_ = false;
+    }
+    // The picture draws its text at its own resolution, which must be the
+    // label's for the same glyphs.
+    if (picture_.logicalDpiX() == logicalDpiX() && picture_.logicalDpiY() == logicalDpiY()) {
+      UpdatePicture();
+      QPainter painter(this);
+      for (const QRect& rect : event->region())
+        painter.drawPixmap(rect, picture_,
+                           QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+      return;
+    }
+  }
+  picture_valid_ = false;
+  {
+    QPainter painter(this);
+    PaintBackground(painter, event->region());
+  }
+  QLabel::paintEvent(event);
+}
+
+void FigureValue::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  picture_valid_ = false;  // a new font, palette, style or state
+}
+
+void FigureValue::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  picture_valid_ = false;
+}
+
+void FigureValue::moveEvent(QMoveEvent* event) {
+  QLabel::moveEvent(event);
+  picture_valid_ = false;  // the background's pattern lies otherwise under it
 }
 
 int FigureValue::TextFlags() const {

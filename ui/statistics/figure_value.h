@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QLabel>
-
-#include "digit_text.h"
+#include <QPixmap>
 
 namespace sorbane {
 
@@ -10,13 +9,14 @@ namespace sorbane {
 // screen reader reaches it by Tab and reads its text, and whose text can be
 // selected and copied while it has the focus. A selectable label keeps its
 // text in a document, laid out again at each new text, which a run changes
-// at every frame: only the focused value pays for it. The others paint as a
-// label does, from the layout of their previous text when only its digits
-// changed.
+// at every frame: only the focused value pays for it.
+//
+// The others paint as a label does, into a picture of the value kept from
+// one painting to the next: a new text of the same layout redraws there
+// only the digits that differ, and the label copies the picture.
 class FigureValue : public QLabel {
  public:
-  // The layouts are kept in the list's digit_text, which measures the values.
-  FigureValue(DigitText& digit_text, QWidget* parent);
+  explicit FigureValue(QWidget* parent);
 
   // The flags of its text's drawing, as a label draws it.
   int TextFlags() const;
@@ -25,9 +25,24 @@ class FigureValue : public QLabel {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
-  DigitText& digit_text_;
+  // Whether it paints as a plain label: no selection, frame, margin or
+  // indent, enabled, and left to right.
+  bool Plain() const;
+  // Brings the picture to the current text: the whole of it, or only what
+  // changed since it was last drawn.
+  void UpdatePicture();
+  // Paints what lies under the label: the background of the window or of
+  // the widget that fills its own.
+  void PaintBackground(QPainter& painter, const QRegion& region) const;
+
+  QPixmap picture_;
+  QString pictured_text_;
+  bool picture_valid_ = false;
 };
 
 }  // namespace sorbane

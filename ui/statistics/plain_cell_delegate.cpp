@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "digit_text.h"
+
 namespace sorbane {
 
 void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -30,8 +32,8 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->save();
   painter->setFont(option.font);
   painter->setPen(option.palette.color(group, QPalette::Text));
-  digit_text_.Draw(*painter, rect,
-                   alignment.isValid() ? alignment.toInt() : int(option.displayAlignment), text);
+  DigitText::Shared().Draw(
+      *painter, rect, alignment.isValid() ? alignment.toInt() : int(option.displayAlignment), text);
   painter->restore();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QStyledItemDelegate>
 
-#include "digit_text.h"
 #include "width_bound.h"
 
 namespace sorbane {
@@ -20,7 +19,6 @@ class PlainCellDelegate : public QStyledItemDelegate {
 
  private:
   mutable WidthBound width_bound_;
-  mutable DigitText digit_text_;
 };
 
 }  // namespace sorbane

@@ -45,45 +45,51 @@ QImage Painted(const QSize& size, const QFont& font,
   return image;
 }
 
+const Case kCases[] = {
+    {"count, right",
+     {"1\u202F234", "9\u202F876", "5\u202F505", "5\u202F509"},
+     {90, 22},
+     Qt::AlignRight | Qt::AlignVCenter},
+    {"small, centred", {"7", "3", "0"}, {40, 21}, Qt::AlignCenter},
+    {"expected, right",
+     {"0,0012", "4,5678", "12,3456"},
+     {90, 22},
+     Qt::AlignRight | Qt::AlignVCenter},
+    {"euros and dash",
+     {"1\u202F000\u00A0€", "2\u202F591\u00A0€", "–"},
+     {90, 22},
+     Qt::AlignRight | Qt::AlignVCenter},
+    {"rate, left top",
+     {"12,34\u00A0% observé, 18,07\u00A0% exact", "99,01\u00A0% observé, 18,07\u00A0% exact"},
+     {400, 40},
+     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
+    {"wrapped, left top",
+     {"9 numéros joués, 12\u202F345 tirages depuis la dernière remise à zéro des compteurs",
+      "9 numéros joués, 67\u202F890 tirages depuis la dernière remise à zéro des compteurs",
+      "9 numéros joués, 7\u202F890 tirages depuis la dernière remise à zéro des compteurs"},
+     {230, 90},
+     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
+    {"deviation, left top",
+     {"+1,5 écart-type", "\u22121,5 écart-type", "\u22122,0 écarts-types"},
+     {300, 22},
+     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
+    {"two lines, centred", {"12 sur\n345", "98 sur\n765"}, {120, 50}, Qt::AlignCenter},
+    {"not held by the rectangle",
+     {"123\u202F456\u202F789", "987\u202F654\u202F321"},
+     {30, 10},
+     Qt::AlignRight | Qt::AlignVCenter},
+    {"ampersand and carriage return",
+     {"12 & 34\r56", "78 & 90\r12"},
+     {160, 22},
+     Qt::AlignLeft | Qt::AlignVCenter},
+    {"right to left", {"שלום 123", "שלום 456"}, {120, 22}, Qt::AlignLeft | Qt::AlignVCenter},
+};
+
 TEST_F(DigitTextTest, DrawsEachTextAsQPainterDoes) {
-  const Case cases[] = {
-      {"count, right",
-       {"1\u202F234", "9\u202F876", "5\u202F505"},
-       {90, 22},
-       Qt::AlignRight | Qt::AlignVCenter},
-      {"small, centred", {"7", "3", "0"}, {40, 21}, Qt::AlignCenter},
-      {"expected, right",
-       {"0,0012", "4,5678", "12,3456"},
-       {90, 22},
-       Qt::AlignRight | Qt::AlignVCenter},
-      {"euros and dash",
-       {"1\u202F000\u00A0€", "2\u202F591\u00A0€", "–"},
-       {90, 22},
-       Qt::AlignRight | Qt::AlignVCenter},
-      {"rate, left top",
-       {"12,34\u00A0% observé, 18,07\u00A0% exact", "99,01\u00A0% observé, 18,07\u00A0% exact"},
-       {400, 40},
-       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
-      {"wrapped, left top",
-       {"9 numéros joués, 12\u202F345 tirages depuis la dernière remise à zéro des compteurs",
-        "9 numéros joués, 67\u202F890 tirages depuis la dernière remise à zéro des compteurs"},
-       {230, 90},
-       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight},
-      {"two lines, centred", {"12 sur\n345", "98 sur\n765"}, {120, 50}, Qt::AlignCenter},
-      {"not held by the rectangle",
-       {"123\u202F456\u202F789", "987\u202F654\u202F321"},
-       {30, 10},
-       Qt::AlignRight | Qt::AlignVCenter},
-      {"ampersand and carriage return",
-       {"12 & 34\r56", "78 & 90\r12"},
-       {160, 22},
-       Qt::AlignLeft | Qt::AlignVCenter},
-      {"right to left", {"שלום 123", "שלום 456"}, {120, 22}, Qt::AlignLeft | Qt::AlignVCenter},
-  };
   QFont bold = QApplication::font();
   bold.setBold(true);
   for (const QFont& font : {QApplication::font(), bold}) {
-    for (const Case& c : cases) {
+    for (const Case& c : kCases) {
       DigitText digit_text;
       for (const QString& text : c.texts) {
         SCOPED_TRACE(
@@ -94,6 +100,53 @@ TEST_F(DigitTextTest, DrawsEachTextAsQPainterDoes) {
         const QImage drawn = Painted(
             c.size, font, [&](QPainter& p, const QRectF& r) { p.drawText(r, c.flags, text); });
         EXPECT_EQ(kept, drawn);
+      }
+    }
+  }
+}
+
+// Repainting only the area that ChangedArea gives, over the painting of the
+// text before, gives the painting of the text after, whatever the two texts;
+// texts of one layout change only where their digits differ.
+TEST_F(DigitTextTest, RepaintingTheChangedAreaGivesTheNewText) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  for (const QFont& font : {QApplication::font(), bold}) {
+    for (const Case& c : kCases) {
+      DigitText digit_text;
+      for (qsizetype i = 1; i < c.texts.size(); ++i) {
+        const QString& before = c.texts[i - 1];
+        const QString& after = c.texts[i];
+        SCOPED_TRACE(qPrintable(
+            QStringLiteral("%1: %2 to %3, bold %4").arg(c.name, before, after).arg(font.bold())));
+        QImage image = Painted(c.size, font, [&](QPainter& p, const QRectF& r) {
+          digit_text.Draw(p, r, c.flags, before);
+        });
+        const QRectF rect(QPointF(3, 4), QSizeF(c.size));
+        const std::optional<QRegion> changed =
+            digit_text.ChangedArea(font, &image, Qt::LeftToRight, rect, c.flags, before, after);
+        // Left to QPainter: the text that the rectangle does not hold, the
+        // right-to-left script.
+        const bool by_hand = !QString(c.name).contains(QLatin1String("not held")) &&
+                             !QString(c.name).contains(QLatin1String("right to left"));
+        EXPECT_EQ(changed.has_value(), by_hand);
+        if (!changed)
+          continue;
+        if (digit_text.SameLayout(font, &image, before, after)) {
+          EXPECT_FALSE((QRegion(rect.toAlignedRect()) - *changed).isEmpty())
+              << "only the digits that differ";
+        }
+        {
+          QPainter p(&image);
+          p.setClipRegion(*changed);
+          p.fillRect(image.rect(), Qt::white);
+          p.setFont(font);
+          p.setPen(QColor(20, 30, 40));
+          digit_text.Draw(p, rect, c.flags, after, &*changed);
+        }
+        EXPECT_EQ(image, Painted(c.size, font, [&](QPainter& p, const QRectF& r) {
+                    p.drawText(r, c.flags, after);
+                  }));
       }
     }
   }

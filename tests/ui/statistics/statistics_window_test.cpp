@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "draw_statistics.h"
 #include "figure_list.h"
+#include "figure_value.h"
 #include "outcome_chart.h"
 #include "plain_cell_delegate.h"
 #include "statistics_text.h"
@@ -89,6 +91,14 @@ QImage OnScreen(QWidget* widget) {
   return window.copy(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// What the window shows of the widget once the window has painted what
+// changed.
+QImage OnScreenAfterPainting(QWidget* widget) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  return OnScreen(widget);
 }
 
 // The same widget painted afresh, in one piece.
@@ -458,6 +468,61 @@ TEST_F(StatisticsWindowTest, AValueWhoseDigitsOutgrowItsLineGetsMoreLines) {
     before = values[0]->height();
   }
   EXPECT_GT(before, one_line);  // 30 digits took more lines, and 3 kept them
+}
+
+// A value repaints only what changed in the picture that it keeps of its
+// text; whatever the texts, fonts and colours that follow one another, it
+// looks as a plain label with the same text.
+TEST_F(StatisticsWindowTest, AValueLooksAsALabelWithItsText) {
+  QWidget window;
+  window.resize(640, 200);
+  auto* value = new FigureValue(&window);
+  auto* label = new QLabel(&window);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  value->setGeometry(0, 0, 300, 80);
+  label->setGeometry(320, 0, 300, 80);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const QString sentence = QStringLiteral(
+      "Série dans la moyenne : à peu près autant de tirages gagnants que prévu ; cela arrive à "
+      "%1\u00A0% des séries de %2 tirages.");
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  QPalette red = window.palette();
+  red.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  const struct {
+    const char* name;
+    QString text;
+    std::optional<QFont> font = std::nullopt;
+    std::optional<QPalette> palette = std::nullopt;
+  } steps[] = {
+      {"first", QStringLiteral("61\u202F310 sur 100\u202F001")},
+      {"digits", QStringLiteral("61\u202F420 sur 100\u202F201")},
+      {"longer", QStringLiteral("161\u202F420 sur 1\u202F100\u202F201")},
+      {"sentence", sentence.arg(QStringLiteral("60,7"), QStringLiteral("7\u202F395"))},
+      {"its digits", sentence.arg(QStringLiteral("59,8"), QStringLiteral("7\u202F402"))},
+      {"a wrap moves", sentence.arg(QStringLiteral("9,8"), QStringLiteral("17\u202F402\u202F000"))},
+      {"bold", sentence.arg(QStringLiteral("9,1"), QStringLiteral("17\u202F402\u202F000")), bold},
+      {"red", QStringLiteral("+1,5 écart-type"), std::nullopt, red},
+      {"red digits", QStringLiteral("\u22122,0 écarts-types")},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.font) {
+      value->setFont(*step.font);
+      label->setFont(*step.font);
+    }
+    if (step.palette) {
+      value->setPalette(*step.palette);
+      label->setPalette(*step.palette);
+    }
+    value->setText(step.text);
+    label->setText(step.text);
+    EXPECT_EQ(OnScreenAfterPainting(value), OnScreenAfterPainting(label));
+  }
 }
 
 // The bound on a text's width never tells that a text fits where it does
