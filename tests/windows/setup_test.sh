@@ -151,8 +151,10 @@ if [[ $start ]]; then
   status=0
   "$wine" "$setup" /S "$switch" || status=$?
   ((status == 2)) || fail "the setup program, run again, exited with $status while the program ran"
-  [[ -f $install_dir/sorbane.exe && -f $shortcut && -n $(registry_value $root DisplayName) ]] ||
-    fail "the uninstaller removed something while the program ran"
+  [[ -f $install_dir/sorbane.exe ]] || fail "sorbane.exe was removed while the program ran"
+  [[ -f $shortcut ]] || fail "the shortcut was removed while the program ran"
+  [[ -n $(registry_value $root DisplayName) ]] ||
+    fail "the Add/Remove Programs entry was removed while the program ran"
   rm "$settings_dir/hold"
   wineserver -w
 else
