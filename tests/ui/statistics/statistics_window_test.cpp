@@ -485,6 +485,8 @@ TEST_F(StatisticsWindowTest, AValueLooksAsALabelWithItsText) {
   label->setGeometry(320, 0, 300, 80);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  if (OnScreenAfterPainting(value).isNull())
+    GTEST_SKIP() << "the platform does not give a window's pixels";
 
   const QString sentence = QStringLiteral(
       "Série dans la moyenne : à peu près autant de tirages gagnants que prévu ; cela arrive à "
