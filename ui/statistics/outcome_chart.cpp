@@ -152,9 +152,12 @@ void OutcomeChart::paintEvent(QPaintEvent* event) {
                  QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
   if (!Plotted())
     return;
+  // During a run the region is a strip at the top of each bar: the bars and
+  // the axis are drawn where they meet it, not clipped out along their length.
+  const QRegion& region = event->region();
   for (std::size_t i = 0; i < bars_.size(); ++i) {
     const QRectF& bar = bars_[i];
-    if (!event->rect().intersects(bar.toAlignedRect().adjusted(-1, -1, 1, 1)))
+    if (!region.intersects(bar.toAlignedRect().adjusted(-1, -1, 1, 1)))
       continue;
     const bool expected = i % 2 == 1;
     p.fillRect(bar, expected ? kExpectedColour : kObservedColour);
@@ -163,8 +166,10 @@ void OutcomeChart::paintEvent(QPaintEvent* event) {
       p.drawRect(bar);
     }
   }
-  p.setPen(palette().color(QPalette::Text));
-  p.drawLine(plot_.bottomLeft(), plot_.bottomRight());
+  if (region.intersects(QRect(plot_.left(), plot_.bottom(), plot_.width(), 1))) {
+    p.setPen(palette().color(QPalette::Text));
+    p.drawLine(plot_.bottomLeft(), plot_.bottomRight());
+  }
 }
 
 // Laid out once until the font changes: a rescale during a run paints the
