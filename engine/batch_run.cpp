@@ -27,6 +27,14 @@ void Game::Run(const RunCounts& counts) {
     count = counts.shift;
     s.ShiftFlag = false;
   }
+  // A run started by an event handled during another one is the one going
+  // on until it ends; then the other one is again.
+  struct Going {
+    RunProgress& progress;
+    const RunProgress outer;
+    ~Going() { progress = outer; }
+  } going{progress_, progress_};
+  progress_ = {count, 0};
   for (std::int32_t i = 0; i < count; ++i) {
     // A combination given up meanwhile (size change, failed entry) ends the
     // run silently, rather than refusing each remaining draw with a message.
@@ -35,6 +43,7 @@ void Game::Run(const RunCounts& counts) {
     // Past an overflow of the sum of gains every winning draw would report it again.
     if (DrawOnce() == DrawEnd::Overflow)
       return;
+    ++progress_.done;
     view_.ProcessMessages();
   }
 }

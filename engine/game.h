@@ -8,6 +8,7 @@
 #include "game_view.h"
 #include "outcome_counts.h"
 #include "random_source.h"
+#include "run_progress.h"
 
 namespace sorbane {
 
@@ -50,6 +51,9 @@ class Game {
   // Button7Click: asks for the stop amount.
   void SetStopAmount();
 
+  // The innermost run going on, as its draws are made.
+  const RunProgress& Progress() const { return progress_; }
+
   const GameState& State() const { return state_; }
   // How the draws since the last reset of the counters ended.
   const OutcomeCounts& Outcomes() const { return outcomes_; }
@@ -72,6 +76,7 @@ class Game {
   RandomSource random_;
   GameState state_;
   OutcomeCounts outcomes_;
+  RunProgress progress_;
 };
 
 }  // namespace sorbane

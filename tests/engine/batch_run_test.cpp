@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "fake_view.h"
 #include "game.h"
 #include "text_int.h"
@@ -87,7 +90,12 @@ TEST_F(Runs, AStopEndsTheRunAfterTheDrawThatSetIt) {
 TEST_F(Runs, HandlersRunBetweenDraws) {
   Ready();
   // Draw 10: a click on Button1; draw 20: a new combination; draw 30: a nested run.
+  // The run going on, as each draw's events see it: the nested run while it
+  // goes on, then the first one again.
+  std::vector<std::pair<int, int>> progress;
   view.on_process = [&](int call) {
+    if (call == 1 || call == 30 || call == 31 || call == 130 || call == 131 || call == 200)
+      progress.emplace_back(game.Progress().planned, game.Progress().done);
     if (call == 10)
       game.Draw();
     if (call == 20)
@@ -100,6 +108,9 @@ TEST_F(Runs, HandlersRunBetweenDraws) {
   // the first run remain, plus the 100 of the nested run.
   EXPECT_EQ(game.State().DrawCount, 180);
   EXPECT_EQ(view.process_calls, 100 + 100);
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{
+                          {100, 1}, {100, 30}, {100, 1}, {100, 100}, {100, 31}, {100, 100}}));
+  EXPECT_EQ(game.Progress().planned, 0) << "no run goes on any more";
 }
 
 TEST_F(Runs, ANewStopAmountAppliesToTheRemainingDraws) {
@@ -150,6 +161,7 @@ TEST_F(Runs, AFailingDrawEndsTheRun) {
   };
   EXPECT_THROW(game.Run(kHundredRun), EConvertError);
   EXPECT_EQ(game.State().DrawCount, 2);
+  EXPECT_EQ(game.Progress().planned, 0) << "the run has ended";
 }
 
 TEST_F(Runs, AnOverflowOfTheSumOfGainsEndsTheRun) {
