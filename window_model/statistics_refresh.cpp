@@ -21,7 +21,7 @@ std::optional<StatisticsContent> StatisticsRefresh::AtEventEnd() {
 
 std::optional<StatisticsContent> StatisticsRefresh::AtFrame(std::int64_t now_ns,
                                                             std::int64_t spent_ns) {
-  if (!budget_.Allows(now_ns, spent_ns))
+  if (!budget_.Allows(now_ns, spent_ns, game_.Progress()))
     return std::nullopt;
   return Changed();
 }

@@ -81,7 +81,8 @@ TEST(RefreshBudgetTest, ACostlierWindowSkipsWhatItCannotAfford) {
     const int paid = static_cast<int>(3 * cost / (kShare * kFrame)) + 1;
     const std::vector<bool> run =
         Follow(budget, spent, 0, 61, [&] { return cost; }, {paid, cost, 0});
-    EXPECT_NEAR(Count(run), kShare * 60 * kFrame / cost - 1, 1.5);
+    // The share is of the run's own time: of the whole, share / (1 + share).
+    EXPECT_NEAR(Count(run), kShare / (1 + kShare) * 60 * kFrame / cost - 1, 1.5);
     for (std::size_t f = 0; f + 1 < run.size(); ++f) {
       if (run[f]) {
         EXPECT_FALSE(run[f + 1]) << "frame " << f;
@@ -123,6 +124,85 @@ TEST(RefreshBudgetTest, AnEndedRunLeavesItsShareBehind) {
     EXPECT_EQ(Count(Slice(next, 2, 8)), 0) << "its first refresh is not paid for yet";
     EXPECT_GE(Count(next), 10);
   }
+}
+
+// Runs of draws at a steady pace, as the program makes them: the first
+// draw comes at a frame, since the display was idle before the click, and
+// frames follow a display frame apart; each allowed refresh, and the one at
+// the run's end, costs `cost`. Gives which frames each run refreshed at, and
+// the window's time in each, its last refresh included.
+struct PacedRuns {
+  RefreshBudget budget{kShare};
+  std::int64_t now = 0;
+  std::int64_t spent = 0;
+  std::vector<std::vector<bool>> followed;
+  std::vector<std::int64_t> window_ns;
+
+  void Run(int planned, std::int64_t draw_ns, std::int64_t cost, int ending_at = 0) {
+    const std::int64_t spent_before = spent;
+    std::int64_t last_frame = now - kFrame;
+    std::vector<bool> frames;
+    for (int done = 1; done <= (ending_at ? ending_at : planned); ++done) {
+      now += draw_ns;
+      if (now - last_frame < kFrame)
+        continue;
+      last_frame = now;
+      frames.push_back(budget.Allows(now, spent, {planned, done}));
+      if (frames.back()) {
+        now += cost;
+        spent += cost;
+      }
+    }
+    spent += cost;
+    budget.EndRun();
+    now += 2000 * kMs;  // the player, until the next click
+    followed.push_back(frames);
+    window_ns.push_back(spent - spent_before);
+  }
+};
+
+// Once a run has shown the pace of the draws, a window that costs less than
+// its share of a frame follows every frame of the runs after it, the first
+// one too; a costlier one skips some. Either way a run that goes to its end
+// keeps the window to its share of the run's own time.
+TEST(RefreshBudgetTest, ARunThatGoesOnAffordsItsFramesFromTheDrawsToCome) {
+  constexpr int kDraws = 100000;
+  constexpr std::int64_t kDrawNs = 500;  // 50 ms: four frames
+  const struct {
+    std::int64_t cost;
+    std::vector<bool> followed;  // the four frames of a run after the first
+  } cases[] = {
+      {kMs / 4, {true, true, true, true}},
+      {kMs * 4 / 10, {true, true, true, true}},
+      {kMs * 6 / 10, {true, true, true, false}},
+      // Not the first frame, which shows next to nothing, but the run under way.
+      {kMs, {false, true, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cost);
+    PacedRuns runs;
+    for (int run = 0; run < 3; ++run)
+      runs.Run(kDraws, kDrawNs, c.cost);
+    ASSERT_EQ(runs.followed[0].size(), 4u);
+    EXPECT_FALSE(runs.followed[0][0]) << "the first run's pace is not known at its first frame";
+    EXPECT_TRUE(runs.followed[0][1]);
+    for (int run = 1; run < 3; ++run)
+      EXPECT_EQ(runs.followed[run], c.followed) << "run " << run;
+    for (const std::int64_t window : runs.window_ns)
+      EXPECT_LE(window, kShare * kDraws * kDrawNs);
+  }
+}
+
+// A run that an alert cuts short has spent at most what its whole length
+// allowed; the next run, with the pace known, follows from its first frame.
+TEST(RefreshBudgetTest, ARunCutShortHasSpentNoMoreThanItsLengthAllowed) {
+  PacedRuns runs;
+  runs.Run(100000, 500, kMs / 2);
+  runs.Run(100000, 500, kMs / 2, 20000);  // an alert at the 20 000th draw
+  EXPECT_EQ(runs.followed[1], std::vector<bool>{true});
+  EXPECT_LE(runs.window_ns[1], kShare * 100000 * 500);
+  runs.Run(100000, 500, kMs / 2);
+  EXPECT_TRUE(runs.followed[2][0]);
 }
 
 }  // namespace
