@@ -53,6 +53,10 @@ class MeasuredForm1 : public TForm1 {
   TStatisticsForm* statistics = nullptr;
   int frames = 0;
   int processings_between_frames = 0;
+  // The frames of the run, at which the main window paints what changed,
+  // and those at which the statistics window refreshed.
+  int run_frames = 0;
+  int frames_followed = 0;
 
   MeasuredForm1() { clock_.start(); }
 
@@ -62,6 +66,8 @@ class MeasuredForm1 : public TForm1 {
     statistics_ns.clear();
     last_ns_ = -1;
     processings_between_frames = 0;
+    run_frames = 0;
+    frames_followed = 0;
   }
 
   // Pending events are looked for after each draw, and processed at frames
@@ -76,10 +82,15 @@ class MeasuredForm1 : public TForm1 {
   void ProcessPendingEvents(bool frame_due) override {
     if (frame_due)
       MarkLook();
-    const qint64 before = statistics ? statistics->Refreshes().nanoseconds : 0;
+    const TStatisticsForm::Tally before =
+        statistics ? statistics->Refreshes() : TStatisticsForm::Tally();
     TForm1::ProcessPendingEvents(frame_due);
-    if (statistics && statistics->Refreshes().nanoseconds != before)
-      statistics_ns.push_back(statistics->Refreshes().nanoseconds - before);
+    if (!statistics)
+      return;
+    if (statistics->Refreshes().nanoseconds != before.nanoseconds)
+      statistics_ns.push_back(statistics->Refreshes().nanoseconds - before.nanoseconds);
+    run_frames += frame_due;
+    frames_followed += frame_due && statistics->Refreshes().refreshes != before.refreshes;
   }
 
  protected:
@@ -124,6 +135,8 @@ struct Runs {
   int count = 0;
   double seconds = 0;
   int frames = 0;
+  int run_frames = 0;
+  int frames_followed = 0;
   int refreshes = 0;
   qint64 refresh_ns = 0;
   qint64 painting_ns = 0;
@@ -144,6 +157,8 @@ struct Runs {
       longest_gap_ns = std::max(longest_gap_ns, gap);
     processings_between_frames += form1.processings_between_frames;
     if (window) {
+      run_frames += form1.run_frames;
+      frames_followed += form1.frames_followed;
       refreshes += window->Refreshes().refreshes - before->refreshes;
       refresh_ns += window->Refreshes().nanoseconds - before->nanoseconds;
       painting_ns += window->Refreshes().painting_nanoseconds - before->painting_nanoseconds;
@@ -158,9 +173,10 @@ struct Runs {
       std::vector<qint64> each = each_refresh_ns;
       std::sort(each.begin(), each.end());
       refreshed = QString::asprintf(
-          "; statistics refreshed %d (%.0f/s), %.0f us each (painting %.0f us), %.1f %% of the "
-          "run (median %.0f us, longest %.0f us)",
-          refreshes, refreshes / seconds, refreshes ? refresh_ns / 1e3 / refreshes : 0.0,
+          "; statistics refreshed %d (%.0f/s) at %d of the runs' %d frames, %.0f us each "
+          "(painting %.0f us), %.1f %% of the run (median %.0f us, longest %.0f us)",
+          refreshes, refreshes / seconds, frames_followed, run_frames,
+          refreshes ? refresh_ns / 1e3 / refreshes : 0.0,
           refreshes ? painting_ns / 1e3 / refreshes : 0.0, refresh_ns / 1e7 / seconds,
           each.empty() ? 0.0 : each[each.size() / 2] / 1e3, each.empty() ? 0.0 : each.back() / 1e3);
     }
