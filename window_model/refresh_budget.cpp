@@ -45,15 +45,17 @@ bool RefreshBudget::Allows(std::int64_t now_ns, std::int64_t spent_ns, const Run
     // costlier, as a first painting or a rescaled chart, is paid back by the
     // frames after it but does not set the price of the next, while costs
     // that stay higher do from the second one. One refresh is asked for
-    // now; the other is kept for the run's end. At the run's first frame,
-    // which has next to nothing new to show, room is kept for one more: a
-    // costly window had better show the run under way.
+    // now; the other is kept for the run's end. The run's first frame has
+    // next to nothing new to show, and its refresh is the dearest, coming
+    // on top of the main window's first painting of the run: it is
+    // followed only when two more can be afforded after it, so that a
+    // costly window shows the run under way rather than its first draw.
     // Until three are known, the dearest of those known.
     std::array<std::int64_t, 3> costs = costs_ns_;
     std::nth_element(costs.begin(), costs.begin() + 1, costs.end());
     const std::int64_t price =
         costs_measured_ < 3 ? *std::max_element(costs.begin(), costs.end()) : costs[1];
-    fits = static_cast<double>(run_spent_ns + (begins ? 3 : 2) * price) <= affordable;
+    fits = static_cast<double>(run_spent_ns + (begins ? 4 : 2) * price) <= affordable;
   }
   shown_ = shown_ || fits;
   refresh_spent_ns_ = fits ? spent_ns : -1;

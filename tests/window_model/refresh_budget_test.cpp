@@ -176,6 +176,7 @@ TEST(RefreshBudgetTest, ARunThatGoesOnAffordsItsFramesFromTheDrawsToCome) {
       {kMs * 4 / 10, {true, true, true, true}},
       {kMs * 6 / 10, {true, true, true, false}},
       // Not the first frame, which shows next to nothing, but the run under way.
+      {kMs * 3 / 4, {false, true, true, false}},
       {kMs, {false, true, false, false}},
   };
   for (const auto& c : cases) {
