@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "fake_view.h"
 #include "game.h"
 
@@ -85,6 +88,37 @@ TEST_F(StatisticsRefreshTest, AtTheFramesOfARunFollowsItsBudget) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->statistics.draws, 1);
   EXPECT_FALSE(refresh.AtFrame(32'000'000, 1'000)) << "allowed, but nothing new";
+}
+
+// The window's share counts the draws that a run has still to make: once a
+// run has shown the pace of the draws, the next one is followed from its
+// first frame, which comes with its first draw.
+TEST_F(StatisticsRefreshTest, ARunIsFollowedFromItsFirstFrameOnceItsPaceIsKnown) {
+  view.recording = false;
+  game.MutableState().StopThreshold = INT32_MAX;
+  game.NewCombination();
+  refresh.AtEventEnd();
+  std::int64_t now = 0;
+  std::int64_t spent = 0;
+  std::vector<std::int64_t> shown;  // the draws shown at frames
+  view.on_process = [&](int) {
+    now += 500;  // a draw
+    if (game.Progress().done % 32000 != 1)
+      return;  // a frame every 16 ms
+    if (const auto content = refresh.AtFrame(now, spent)) {
+      shown.push_back(content->statistics.draws);
+      now += 300'000;
+      spent += 300'000;
+    }
+  };
+  for (int run = 0; run < 2; ++run) {
+    game.RunPressed(false, true);
+    game.Run(kThousandRun);  // 100 000 draws
+    refresh.AtEventEnd();
+    now += 2'000'000'000;
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::int64_t>{32001, 64001, 96001, 100001, 132001, 164001, 196001}));
 }
 
 }  // namespace
