@@ -36,7 +36,7 @@ bool RefreshBudget::Allows(std::int64_t now_ns, std::int64_t spent_ns, const Run
     // The second frame refreshes, so that the run shows from then on.
     fits = true;
   } else if (begins && draw_ns_ <= 0) {
-    // The first frame of the first run: the pace of the draws is not known.
+    // The pace of the draws is not known yet: the window's first run.
     fits = false;
   } else {
     const double to_come = draw_ns_ * std::max(0, run.planned - run.done);
@@ -44,17 +44,17 @@ bool RefreshBudget::Allows(std::int64_t now_ns, std::int64_t spent_ns, const Run
     // The price of a refresh: the median of the last three, so that one far
     // costlier, as a first painting or a rescaled chart, is paid back by the
     // frames after it but does not set the price of the next, while costs
-    // that stay higher do from the second one. One refresh is asked for
-    // now; the other is kept for the run's end. The run's first frame has
-    // next to nothing new to show, and its refresh is the dearest, coming
-    // on top of the main window's first painting of the run: it is
-    // followed only when two more can be afforded after it, so that a
-    // costly window shows the run under way rather than its first draw.
-    // Until three are known, the dearest of those known.
+    // that stay higher do from the second one; until three are known, the
+    // dearest of those known.
     std::array<std::int64_t, 3> costs = costs_ns_;
     std::nth_element(costs.begin(), costs.begin() + 1, costs.end());
     const std::int64_t price =
         costs_measured_ < 3 ? *std::max_element(costs.begin(), costs.end()) : costs[1];
+    // One refresh is asked for now; another is kept for the run's end. The
+    // run's first frame has next to nothing new to show, and its refresh is
+    // the dearest, on top of the main window's first painting of the run:
+    // it is taken only when two more fit after it, so that a costly window
+    // shows the run under way rather than its first draw.
     fits = static_cast<double>(run_spent_ns + (begins ? 4 : 2) * price) <= affordable;
   }
   shown_ = shown_ || fits;

@@ -25,11 +25,11 @@ inline constexpr double kStatisticsRunShare = 0.05;
 // refresh included. A window that refreshes cheaply enough follows every
 // frame, the first one too once the pace is known and two more refreshes
 // fit after it; a costlier one skips the frames that it cannot afford, and
-// catches up at the next one that it can.
-// A first frame that cannot afford a refresh, as the first run's whose pace
-// is not known, only starts the clock, and the second frame refreshes
-// whatever the price, so that the run shows. A run that an alert or the stop amount cuts short has
-// spent what its whole length would have allowed, at most a few refreshes' time.
+// catches up at the next one that it can. A first frame that cannot afford
+// a refresh, as the first run's whose pace is not known, only starts the
+// clock, and the second frame refreshes whatever the price, so that the run
+// shows. A run that an alert or the stop amount cuts short has spent what
+// its whole length would have allowed, at most a few refreshes' time.
 class RefreshBudget {
  public:
   explicit RefreshBudget(double share);
