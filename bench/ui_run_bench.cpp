@@ -144,7 +144,10 @@ struct Runs {
   long long processings_between_frames = 0;
   std::vector<qint64> each_refresh_ns;
   std::vector<double> us_per_draw;
-  std::vector<std::size_t> heap;  // bytes in use after each run, as malloc counts them
+  // Bytes in use after each run, as malloc counts them: the blocks it maps
+  // apart too, since a large block freed makes it keep the next ones in the
+  // heap instead (a window's pixels, offscreen), which is no growth.
+  std::vector<std::size_t> heap;
 
   void Add(const MeasuredForm1& form1, double run_seconds, const TStatisticsForm::Tally* before,
            const TStatisticsForm* window) {
@@ -152,7 +155,8 @@ struct Runs {
     seconds += run_seconds;
     frames += form1.frames;
     us_per_draw.push_back(run_seconds * 1e6 / kDraws);
-    heap.push_back(mallinfo2().uordblks);
+    const struct mallinfo2 in_use = mallinfo2();
+    heap.push_back(in_use.uordblks + in_use.hblkhd);
     for (const qint64 gap : form1.gaps_ns)
       longest_gap_ns = std::max(longest_gap_ns, gap);
     processings_between_frames += form1.processings_between_frames;

@@ -12,8 +12,10 @@ namespace {
 
 using LongRunTest = UiTest;
 
+// Mapped blocks included: malloc maps large blocks apart from its heap.
 std::size_t HeapInUse() {
-  return mallinfo2().uordblks;
+  const struct mallinfo2 in_use = mallinfo2();
+  return in_use.uordblks + in_use.hblkhd;
 }
 
 void RunHundredThousand(const Form1Controls& c) {
