@@ -36,6 +36,10 @@ QChar Digit(int d) {
 }
 
 bool RightToLeft(QChar c) {
+  // No character before the Hebrew block is written right to left: the
+  // figures' texts need no look-up in the character tables.
+  if (c.unicode() < 0x0590)
+    return false;
   switch (c.direction()) {
     case QChar::DirR:
     case QChar::DirAL:
@@ -94,9 +98,14 @@ DigitText::Font& DigitText::ForFont(const QFont& font, const QPaintDevice* devic
 }
 
 bool DigitText::DigitsAlikeBeside(Font& font, const QPaintDevice* device, QChar c) {
-  auto known = font.neighbours.constFind(c);
-  if (known != font.neighbours.constEnd())
-    return *known;
+  const bool latin1 = c.unicode() < font.latin1_neighbours.size();
+  if (latin1 && font.latin1_neighbours[c.unicode()] != Font::kUnknown)
+    return font.latin1_neighbours[c.unicode()] == Font::kAlike;
+  if (!latin1) {
+    auto known = font.neighbours.constFind(c);
+    if (known != font.neighbours.constEnd())
+      return *known;
+  }
   const QFontMetricsF metrics(font.font, device);
   const qreal before = metrics.horizontalAdvance(Pair(c, Digit(0)));
   const qreal after = metrics.horizontalAdvance(Pair(Digit(0), c));
@@ -104,7 +113,10 @@ bool DigitText::DigitsAlikeBeside(Font& font, const QPaintDevice* device, QChar 
   for (int d = 1; d < 10 && alike; ++d)
     alike = metrics.horizontalAdvance(Pair(c, Digit(d))) == before &&
             metrics.horizontalAdvance(Pair(Digit(d), c)) == after;
-  font.neighbours.insert(c, alike);
+  if (latin1)
+    font.latin1_neighbours[c.unicode()] = alike ? Font::kAlike : Font::kUnlike;
+  else
+    font.neighbours.insert(c, alike);
   return alike;
 }
 
@@ -243,15 +255,14 @@ void DigitText::Draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     painter.drawText(rect, flags, text);
     return;
   }
-  std::vector<int> digits;
-  for (const QChar c : text)
-    if (IsDigit(c))
-      digits.push_back(c.unicode() - '0');
-  auto next = digits.begin();
+  qsizetype at = 0;  // the text's next digit
   for (const Pattern::Run& run : pattern->runs) {
     QList<quint32> indexes = run.glyphs.glyphIndexes();
-    for (const int place : run.places)
-      indexes[place] = run.digits[*next++];
+    for (const int place : run.places) {
+      while (!IsDigit(text[at]))
+        ++at;
+      indexes[place] = run.digits[text[at++].unicode() - '0'];
+    }
     QGlyphRun glyphs = run.glyphs;
     if (area) {
       // Only the glyphs that may touch the area: the others would be clipped.

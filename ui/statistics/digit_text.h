@@ -103,7 +103,10 @@ class DigitText {
     QFont font;
     int dpi = -1;
     bool digits_alike = false;
-    // Characters next to a digit: whether every digit sets alike beside it.
+    // Characters next to a digit: whether every digit sets alike beside it;
+    // looked up at each character of each text drawn, Latin-1 ones in a table.
+    enum Neighbour : signed char { kUnknown, kAlike, kUnlike };
+    std::array<Neighbour, 256> latin1_neighbours{};
     QHash<QChar, bool> neighbours;
     QHash<PatternKey, Pattern> patterns;
   };
