@@ -26,6 +26,11 @@ struct OutcomeLine {
 struct GoodNumbersCount {
   std::int64_t observed = 0;
   double expected = 0;
+
+  bool operator==(const GoodNumbersCount& other) const {
+    return observed == other.observed && expected == other.expected;
+  }
+  bool operator!=(const GoodNumbersCount& other) const { return !(*this == other); }
 };
 
 // The draws counted since the last reset compared with the exact odds of the

@@ -1,11 +1,13 @@
 #include "outcome_chart.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
 
+#include "outcome_chart_accessibility.h"
 #include "qt_text.h"
 #include "statistics_text.h"
 #include "statistics_texts.h"
@@ -22,15 +24,19 @@ const QColor kWinningBand(232, 246, 232);
 }  // namespace
 
 OutcomeChart::OutcomeChart(QWidget* parent) : QWidget(parent) {
+  MakeOutcomeChartsAccessible();
   setAccessibleName(FromGame(kChartName));
   setBackgroundRole(QPalette::Base);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the background pixmap covers it all
 }
 
 void OutcomeChart::SetCounts(const std::vector<GoodNumbersCount>& counts) {
-  const QString description = ChartDescription(counts);
-  if (description != accessibleDescription())
-    setAccessibleDescription(description);
+  // The description is written when asked for; a reader already listening
+  // hears that it changed.
+  if (counts != counts_ && QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
   const ChartScale scale = scale_.Next(counts);
   const bool rescaled = counts.size() != counts_.size() || scale.High() != scale_.High();
   counts_ = counts;

@@ -15,7 +15,8 @@ namespace sorbane {
 
 // Bars of the draws observed and expected by number of good numbers, on a
 // logarithmic scale so that the rare top outcomes show beside the common ones.
-// Painted by hand; its accessible description gives the same figures as text.
+// Painted by hand; its accessible description gives the same figures as text
+// (outcome_chart_accessibility.h).
 //
 // Everything but the bars is painted once into a pixmap at the screen's pixel
 // ratio and kept until the scale, the size or the look changes; new counts
@@ -26,6 +27,7 @@ class OutcomeChart : public QWidget {
   explicit OutcomeChart(QWidget* parent = nullptr);
 
   void SetCounts(const std::vector<GoodNumbersCount>& counts);
+  const std::vector<GoodNumbersCount>& Counts() const { return counts_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

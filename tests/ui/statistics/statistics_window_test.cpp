@@ -1,5 +1,6 @@
 // The statistics window: opened from the main window's background menu, it
 // shows the draws of the combination against the exact odds.
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -264,8 +265,14 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRunAtItsEnd) {
   EXPECT_EQ(table->item(35, 1)->text(), QStringLiteral("7"));
   EXPECT_EQ(table->item(35, 5)->text(), QStringLiteral("36 340\u00A0€"));
   EXPECT_TRUE(Window()->Chart()->isVisible());
-  EXPECT_TRUE(Window()->Chart()->accessibleDescription().startsWith(
-      QStringLiteral("0 bon numéro : %1 observés").arg(CountText(st.good_numbers[0].observed))));
+  // What a screen reader reads of the chart, written as it asks.
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(Window()->Chart());
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->text(QAccessible::Name), Window()->Chart()->accessibleName());
+  EXPECT_EQ(chart->text(QAccessible::Description), ChartDescription(st.good_numbers));
+  EXPECT_TRUE(chart->text(QAccessible::Description)
+                  .startsWith(QStringLiteral("0 bon numéro : %1 observés")
+                                  .arg(CountText(st.good_numbers[0].observed))));
 }
 
 // What a screen reader hears of the chart: each bar's number of good
