@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPaintDevice>
 #include <QPointF>
@@ -14,6 +15,8 @@
 #include <array>
 #include <optional>
 #include <vector>
+
+#include "glyph_tiles.h"
 
 class QPainter;
 
@@ -51,6 +54,16 @@ class DigitText {
                                      Qt::LayoutDirection direction, const QRectF& rect, int flags,
                                      const QString& before, const QString& after);
 
+  // Brings an image that shows `before` as Draw draws it in that rectangle,
+  // in that font and pen over an opaque background, to `after`: the digits
+  // that differ are copied there from glyphs drawn once. False, and the
+  // image left as it was, when the texts differ otherwise, when the image is
+  // not one whose pixels it writes (32 bits a pixel, a pixel ratio of 1),
+  // or when a digit's ink may meet another glyph's: the caller then draws.
+  bool Retouch(QImage& image, const QFont& font, QRgb pen, QRgb background,
+               Qt::LayoutDirection direction, const QRect& rect, int flags, const QString& before,
+               const QString& after);
+
   // Whether two texts in that font on that device have the same layout: they
   // differ only in digits that the font sets alike.
   bool SameLayout(const QFont& font, const QPaintDevice* device, const QString& a,
@@ -74,6 +87,25 @@ class DigitText {
     };
     std::vector<Run> runs;
     QRectF bounds;
+
+    // Where the digits' tiles go, for the colours and format last retouched
+    // in: for each digit's place, in the runs' order, the pixel where it is
+    // set from the rectangle's corner, the fraction of a pixel past it, and
+    // the rectangle that any digit's ink takes from there.
+    struct Inks {
+      QRgb pen = 0;
+      QRgb background = 0;
+      QImage::Format format = QImage::Format_Invalid;
+      // No digit's ink may meet another glyph's.
+      bool usable = false;
+      struct Place {
+        QPoint at;
+        QPointF fraction;
+        QRect ink;
+      };
+      std::vector<Place> places;
+    };
+    mutable std::optional<Inks> inks;
   };
 
   // A glyph as Draw draws it, in the rectangle's coordinates.
@@ -125,8 +157,12 @@ class DigitText {
                       int flags);
   static Pattern Lay(const QFont& font, QPaintDevice* device, const QString& shape,
                      const QSizeF& size, int flags);
+  // The pattern's inks in those colours and format, worked out once.
+  const Pattern::Inks& InksOf(const Pattern& pattern, QRgb pen, QRgb background,
+                              QImage::Format format);
 
   std::vector<Font> fonts_;
+  GlyphTiles tiles_;
   int layouts_ = 0;
 };
 

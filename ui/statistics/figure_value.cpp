@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 
 #include "digit_text.h"
@@ -37,11 +38,18 @@ bool FigureValue::Plain() const {
          margin() == 0 && indent() <= 0 && !text().isRightToLeft() && !hasSelectedText();
 }
 
-void FigureValue::PaintBackground(QPainter& painter, const QRegion& region) const {
+QBrush FigureValue::Background(const QWidget** filler_found) const {
   const QWidget* filler = this;
   while (!filler->isWindow() && !filler->autoFillBackground() && filler->parentWidget())
     filler = filler->parentWidget();
-  QBrush brush = filler->palette().brush(filler->backgroundRole());
+  if (filler_found)
+    *filler_found = filler;
+  return filler->palette().brush(filler->backgroundRole());
+}
+
+void FigureValue::PaintBackground(QPainter& painter, const QRegion& region) const {
+  const QWidget* filler = nullptr;
+  QBrush brush = Background(&filler);
   // A patterned brush lines up with the widget that fills it.
   brush.setTransform(
       QTransform::fromTranslate(-mapTo(filler, QPoint()).x(), -mapTo(filler, QPoint()).y()));
@@ -54,6 +62,15 @@ void FigureValue::UpdatePicture() {
   if (!picture_valid_) {
     redraw = rect();
   } else if (pictured_text_ != text()) {
+    const QBrush background = Background();
+    const QBrush pen = palette().brush(foregroundRole());
+    if (background.style() == Qt::SolidPattern && pen.style() == Qt::SolidPattern &&
+        DigitText::Shared().Retouch(picture_, font(), pen.color().rgba(), background.color().rgba(),
+                                    layoutDirection(), contentsRect(), TextFlags(), pictured_text_,
+                                    text())) {
+      pictured_text_ = text();
+      return;
+    }
     redraw = DigitText::Shared()
                  .ChangedArea(font(), this, layoutDirection(), contentsRect(), TextFlags(),
                               pictured_text_, text())
@@ -79,7 +96,9 @@ void FigureValue::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
-      picture_ = QPixmap(pixels);
+      // An image in the format of the screen's pixmaps, so that the text is
+      // drawn there as into a pixmap, and its pixels can be written.
+      picture_ = QImage(pixels, QPixmap(1, 1).toImage().format());
       picture_.setDevicePixelRatio(ratio);
       picture_valid_ = false;
     }
@@ -89,8 +108,8 @@ void FigureValue::paintEvent(QPaintEvent* event) {
       UpdatePicture();
       QPainter painter(this);
       for (const QRect& rect : event->region())
-        painter.drawPixmap(rect, picture_,
-                           QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        painter.drawImage(rect, picture_,
+                          QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
       return;
     }
   }

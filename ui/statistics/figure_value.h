@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 
 namespace sorbane {
 
@@ -12,8 +12,9 @@ namespace sorbane {
 // at every frame: only the focused value pays for it.
 //
 // The others paint as a label does, into a picture of the value kept from
-// one painting to the next: a new text of the same layout redraws there
-// only the digits that differ, and the label copies the picture.
+// one painting to the next: a new text of the same layout changes there
+// only the digits that differ, copied from glyphs drawn once over a plain
+// background or else redrawn, and the label copies the picture.
 class FigureValue : public QLabel {
  public:
   explicit FigureValue(QWidget* parent);
@@ -36,11 +37,12 @@ class FigureValue : public QLabel {
   // Brings the picture to the current text: the whole of it, or only what
   // changed since it was last drawn.
   void UpdatePicture();
-  // Paints what lies under the label: the background of the window or of
-  // the widget that fills its own.
+  // What lies under the label: the background of the window or of the
+  // widget that fills its own, and that widget.
+  QBrush Background(const QWidget** filler = nullptr) const;
   void PaintBackground(QPainter& painter, const QRegion& region) const;
 
-  QPixmap picture_;
+  QImage picture_;
   QString pictured_text_;
   bool picture_valid_ = false;
 };

@@ -34,13 +34,20 @@ struct Case {
   int flags;
 };
 
+struct Colours {
+  QColor pen = QColor(20, 30, 40);
+  QColor background = Qt::white;
+  QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+};
+
 QImage Painted(const QSize& size, const QFont& font,
-               const std::function<void(QPainter&, const QRectF&)>& draw) {
-  QImage image(size + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
+               const std::function<void(QPainter&, const QRectF&)>& draw,
+               const Colours& colours = {}) {
+  QImage image(size + QSize(8, 8), colours.format);
+  image.fill(colours.background);
   QPainter painter(&image);
   painter.setFont(font);
-  painter.setPen(QColor(20, 30, 40));
+  painter.setPen(colours.pen);
   draw(painter, QRectF(QPointF(3, 4), QSizeF(size)));
   return image;
 }
@@ -150,6 +157,57 @@ TEST_F(DigitTextTest, RepaintingTheChangedAreaGivesTheNewText) {
       }
     }
   }
+}
+
+// Retouching a painting of one text gives the painting of the next, copying
+// glyphs set at a fraction of a pixel as the painter sets them, in either
+// format and any colours; where it cannot, it leaves the painting alone.
+TEST_F(DigitTextTest, RetouchingGivesTheNewTextOrNothing) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  // Unhinted, at a size whose advances are not whole pixels.
+  QFont fractional = QApplication::font();
+  fractional.setPixelSize(13);
+  fractional.setHintingPreference(QFont::PreferNoHinting);
+  const Colours palettes[] = {
+      {},
+      {QColor(160, 0, 0), QColor(239, 239, 239), QImage::Format_RGB32},
+  };
+  int retouched = 0;
+  for (const QFont& font : {QApplication::font(), bold, fractional}) {
+    for (const Colours& colours : palettes) {
+      for (const Case& c : kCases) {
+        DigitText digit_text;
+        for (qsizetype i = 1; i < c.texts.size(); ++i) {
+          const QString& before = c.texts[i - 1];
+          const QString& after = c.texts[i];
+          SCOPED_TRACE(qPrintable(QStringLiteral("%1: %2 to %3, %4 px, bold %5, format %6")
+                                      .arg(c.name, before, after)
+                                      .arg(QFontInfo(font).pixelSize())
+                                      .arg(font.bold())
+                                      .arg(colours.format)));
+          const auto painting = [&](const QString& text) {
+            return Painted(
+                c.size, font, [&](QPainter& p, const QRectF& r) { p.drawText(r, c.flags, text); },
+                colours);
+          };
+          QImage image = painting(before);
+          if (digit_text.Retouch(image, font, colours.pen.rgba(), colours.background.rgba(),
+                                 Qt::LeftToRight, QRect(QPoint(3, 4), c.size), c.flags, before,
+                                 after)) {
+            ++retouched;
+            EXPECT_EQ(image, painting(after));
+          } else {
+            EXPECT_EQ(image, painting(before));
+            EXPECT_FALSE(digit_text.SameLayout(font, &image, before, after) &&
+                         QString(c.name).startsWith(QLatin1String("count")))
+                << "a count whose digits change is retouched";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(retouched, 20);
 }
 
 // A pattern is laid out once, whatever its digits; another pattern, font or
