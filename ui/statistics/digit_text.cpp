@@ -435,16 +435,17 @@ const DigitText::Pattern::Inks& DigitText::InksOf(const Pattern& pattern, QRgb p
                          static_cast<int>(std::floor(at.y())));
       const QPointF fraction = at - QPointF(pixel);
       const bool place = next_place < run.places.size() && run.places[next_place] == g;
+      std::array<GlyphTiles::Tile, 10> tiles;
       QRect ink;
       for (int d = 0; d < (place ? 10 : 1); ++d) {
-        const GlyphTiles::Tile& tile = tiles_.Get(run.glyphs, place ? run.digits[d] : glyphs[g],
-                                                  fraction, pen, background, format);
-        inks.usable = inks.usable && tile.usable;
-        ink |= tile.ink;
+        tiles[d] = tiles_.Get(run.glyphs, place ? run.digits[d] : glyphs[g], fraction, pen,
+                              background, format);
+        inks.usable = inks.usable && tiles[d].usable;
+        ink |= tiles[d].ink;
       }
       ink.translate(pixel);
       if (place) {
-        inks.places.push_back({pixel, fraction, ink});
+        inks.places.push_back({pixel, ink, std::move(tiles)});
         ++next_place;
       }
       all.emplace_back(ink, place);
@@ -463,8 +464,13 @@ bool DigitText::Retouch(QImage& image, const QFont& font, QRgb pen, QRgb backgro
                         const QString& before, const QString& after) {
   const QImage::Format format = image.format();
   if (!GlyphTiles::Takes(format, background) || image.devicePixelRatio() != 1 || rect.left() < 0 ||
-      rect.top() < 0 || !SameLayout(font, &image, before, after))
+      rect.top() < 0 || before.size() != after.size())
     return false;
+  // Only digits differ, each in its place: the texts then have one layout,
+  // or neither has one that is kept.
+  for (qsizetype i = 0; i < before.size(); ++i)
+    if (before[i] != after[i] && !(IsDigit(before[i]) && IsDigit(after[i])))
+      return false;
   const Pattern* pattern = Drawn(font, &image, direction, rect, flags, after);
   if (!pattern)
     return false;
@@ -479,9 +485,8 @@ bool DigitText::Retouch(QImage& image, const QFont& font, QRgb pen, QRgb backgro
         ++at;
       if (before[at] != after[at]) {
         GlyphTiles::Fill(image, place->ink.translated(rect.topLeft()), background);
-        GlyphTiles::Copy(tiles_.Get(run.glyphs, run.digits[after[at].unicode() - '0'],
-                                    place->fraction, pen, background, format),
-                         rect.topLeft() + place->at, image);
+        GlyphTiles::Copy(place->digits[after[at].unicode() - '0'], rect.topLeft() + place->at,
+                         image);
       }
       ++at;
     }

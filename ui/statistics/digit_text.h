@@ -90,8 +90,8 @@ class DigitText {
 
     // Where the digits' tiles go, for the colours and format last retouched
     // in: for each digit's place, in the runs' order, the pixel where it is
-    // set from the rectangle's corner, the fraction of a pixel past it, and
-    // the rectangle that any digit's ink takes from there.
+    // set from the rectangle's corner, the rectangle that any digit's ink
+    // takes from there, and the ten digits' tiles for that place.
     struct Inks {
       QRgb pen = 0;
       QRgb background = 0;
@@ -100,8 +100,8 @@ class DigitText {
       bool usable = false;
       struct Place {
         QPoint at;
-        QPointF fraction;
         QRect ink;
+        std::array<GlyphTiles::Tile, 10> digits;
       };
       std::vector<Place> places;
     };

@@ -81,23 +81,30 @@ GlyphTiles::Tile GlyphTiles::Make(const QGlyphRun& run, quint32 glyph, QPointF f
 }
 
 void GlyphTiles::Copy(const Tile& tile, QPoint at, QImage& image) {
-  const QRect target = tile.ink.translated(at) & image.rect();
+  const QRect placed = tile.ink.translated(at);
+  const QRect target = placed & image.rect();
   if (target.isEmpty())
     return;
-  const QPoint from = target.topLeft() - tile.ink.translated(at).topLeft();
+  const QPoint from = target.topLeft() - placed.topLeft();
   const std::size_t bytes = static_cast<std::size_t>(target.width()) * sizeof(quint32);
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   for (int y = 0; y < target.height(); ++y) {
     const auto* source = reinterpret_cast<const quint32*>(tile.pixels.constScanLine(from.y() + y));
-    auto* line = reinterpret_cast<quint32*>(image.scanLine(target.top() + y));
+    auto* line = reinterpret_cast<quint32*>(bits + (target.top() + y) * stride);
     std::memcpy(line + target.left(), source + from.x(), bytes);
   }
 }
 
 void GlyphTiles::Fill(QImage& image, const QRect& rect, quint32 pixel) {
   const QRect target = rect & image.rect();
+  if (target.isEmpty())
+    return;
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   for (int y = target.top(); y <= target.bottom(); ++y) {
-    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-    std::fill(line + target.left(), line + target.left() + target.width(), pixel);
+    auto* line = reinterpret_cast<quint32*>(bits + y * stride) + target.left();
+    std::fill(line, line + target.width(), pixel);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "plain_cell_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
 
 #include "digit_text.h"
 
@@ -29,12 +31,63 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                      : !(option.state & QStyle::State_Active) ? QPalette::Inactive
                                                                               : QPalette::Normal;
   const QVariant alignment = index.data(Qt::TextAlignmentRole);
+  const int flags = alignment.isValid() ? alignment.toInt() : int(option.displayAlignment);
+  const QColor pen = option.palette.color(group, QPalette::Text);
+  if (PaintPicture(painter, option, index, rect, flags, pen, text))
+    return;
   painter->save();
   painter->setFont(option.font);
-  painter->setPen(option.palette.color(group, QPalette::Text));
-  DigitText::Shared().Draw(
-      *painter, rect, alignment.isValid() ? alignment.toInt() : int(option.displayAlignment), text);
+  painter->setPen(pen);
+  DigitText::Shared().Draw(*painter, rect, flags, text);
   painter->restore();
+}
+
+bool PlainCellDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index, const QRect& text_rect, int flags,
+                                     const QColor& pen, const QString& text) const {
+  // The picture stands for what the view paints there: its background, which
+  // fills the cell, and the text, drawn at whole pixels of the device.
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  if (!view || !view->viewport()->autoFillBackground() || painter->device() != view->viewport() ||
+      painter->device()->devicePixelRatio() != 1 ||
+      painter->transform().type() != QTransform::TxNone || painter->opacity() != 1 ||
+      painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const QBrush background = view->viewport()->palette().brush(view->viewport()->backgroundRole());
+  if (background.style() != Qt::SolidPattern || background.color().alpha() != 255 ||
+      pen.spec() != QColor::Rgb)
+    return false;
+
+  Picture& picture = pictures_[{index.row(), index.column()}];
+  const QRect in_picture = text_rect.translated(-option.rect.topLeft());
+  const Qt::LayoutDirection direction = painter->layoutDirection();
+  const bool same_setting =
+      picture.image.size() == option.rect.size() && picture.font == option.font &&
+      picture.pen == pen.rgba() && picture.background == background.color().rgba() &&
+      picture.flags == flags && picture.text_rect == in_picture && picture.direction == direction;
+  if (!same_setting || (picture.text != text &&
+                        !DigitText::Shared().Retouch(picture.image, option.font, pen.rgba(),
+                                                     background.color().rgba(), direction,
+                                                     in_picture, flags, picture.text, text))) {
+    if (picture.image.size() != option.rect.size())
+      // The format of the screen's pixmaps, as the view's own painting.
+      picture.image = QImage(option.rect.size(), QPixmap(1, 1).toImage().format());
+    picture.image.fill(background.color());
+    QPainter painting(&picture.image);
+    painting.setLayoutDirection(direction);
+    painting.setFont(option.font);
+    painting.setPen(pen);
+    DigitText::Shared().Draw(painting, in_picture, flags, text);
+  }
+  picture.text = text;
+  picture.font = option.font;
+  picture.pen = pen.rgba();
+  picture.background = background.color().rgba();
+  picture.flags = flags;
+  picture.text_rect = in_picture;
+  picture.direction = direction;
+  painter->drawImage(option.rect.topLeft(), picture.image);
+  return true;
 }
 
 }  // namespace sorbane

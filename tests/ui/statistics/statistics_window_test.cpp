@@ -556,8 +556,9 @@ TEST_F(StatisticsWindowTest, WidthBoundAgreesWithTheMeasuredWidth) {
 }
 
 // The table's cells are painted by hand during a run, as the style's
-// delegate paints them; the figures, plain labels until one takes the focus,
-// are reached by Tab and their text can then be selected by keyboard.
+// delegate paints them, from pictures that each new draw changes; the
+// figures, plain labels until one takes the focus, are reached by Tab and
+// their text can then be selected by keyboard.
 TEST_F(StatisticsWindowTest, CellsLookAsTheStylePaintsThemAndFiguresAreSelectable) {
   BlockAlerts();
   RandomCombination();
@@ -566,12 +567,20 @@ TEST_F(StatisticsWindowTest, CellsLookAsTheStylePaintsThemAndFiguresAreSelectabl
   QTableWidget* table = Window()->Table();
   table->clearSelection();
   table->setCurrentIndex({});
-  QCoreApplication::sendPostedEvents();
-  const QImage by_hand = Afresh(table->viewport());
   QStyledItemDelegate style_delegate;
-  table->setItemDelegate(&style_delegate);
-  EXPECT_EQ(by_hand, Afresh(table->viewport()));
-  table->setItemDelegate(new PlainCellDelegate(table));
+  auto* by_hand = new PlainCellDelegate(table);
+  // The cells' pictures made, then changed by the draws that follow.
+  for (int draw = 0; draw < 4; ++draw) {
+    SCOPED_TRACE(draw);
+    if (draw > 0)
+      c().Button6->click();
+    table->setItemDelegate(by_hand);
+    QCoreApplication::sendPostedEvents();
+    const QImage painted = Afresh(table->viewport());
+    table->setItemDelegate(&style_delegate);
+    EXPECT_EQ(painted, Afresh(table->viewport()));
+  }
+  table->setItemDelegate(by_hand);
 
   Window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
