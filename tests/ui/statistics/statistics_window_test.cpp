@@ -502,6 +502,10 @@ TEST_F(StatisticsWindowTest, AValueLooksAsALabelWithItsText) {
   bold.setBold(true);
   QPalette red = window.palette();
   red.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  // Whole-pixel advances: digits whose inks never meet, copied from tiles.
+  QFont hinted = QApplication::font();
+  hinted.setPixelSize(15);
+  hinted.setHintingPreference(QFont::PreferFullHinting);
   const struct {
     const char* name;
     QString text;
@@ -517,6 +521,9 @@ TEST_F(StatisticsWindowTest, AValueLooksAsALabelWithItsText) {
       {"bold", sentence.arg(QStringLiteral("9,1"), QStringLiteral("17\u202F402\u202F000")), bold},
       {"red", QStringLiteral("+1,5 écart-type"), std::nullopt, red},
       {"red digits", QStringLiteral("\u22122,0 écarts-types")},
+      {"hinted", QStringLiteral("61\u202F310 sur 100\u202F001"), hinted},
+      {"hinted digits", QStringLiteral("61\u202F429 sur 100\u202F758")},
+      {"all digits", QStringLiteral("72\u202F536 sur 211\u202F869")},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
