@@ -27,10 +27,6 @@ constexpr int kKnownFlags = (Qt::AlignHorizontal_Mask & ~Qt::AlignJustify) |
                             Qt::AlignVertical_Mask | Qt::TextWordWrap | Qt::TextDontClip |
                             Qt::TextForceLeftToRight;
 
-bool IsDigit(QChar c) {
-  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 QChar Digit(int d) {
   return QLatin1Char(static_cast<char>('0' + d));
 }
@@ -407,91 +403,6 @@ bool DigitText::SameLayout(const QFont& font, const QPaintDevice* device, const 
   Font& known = ForFont(font, device);
   const QString shape = Shape(known, device, a);
   return !shape.isNull() && shape == Shape(known, device, b);
-}
-
-const DigitText::Pattern::Inks& DigitText::InksOf(const Pattern& pattern, QRgb pen, QRgb background,
-                                                  QImage::Format format) {
-  if (pattern.inks && pattern.inks->pen == pen && pattern.inks->background == background &&
-      pattern.inks->format == format)
-    return *pattern.inks;
-  Pattern::Inks& inks = pattern.inks.emplace();
-  inks.pen = pen;
-  inks.background = background;
-  inks.format = format;
-  inks.usable = true;
-  // Every glyph's ink, and whether it is a digit's place.
-  std::vector<std::pair<QRect, bool>> all;
-  for (const Pattern::Run& run : pattern.runs) {
-    const QList<quint32> glyphs = run.glyphs.glyphIndexes();
-    const QList<QPointF> positions = run.glyphs.positions();
-    std::size_t next_place = 0;
-    for (qsizetype g = 0; g < glyphs.size(); ++g) {
-      const QPointF at = run.offset + positions[g];
-      // The painter truncates positions to 64ths of a pixel: a tile set at
-      // the same fraction past a whole pixel is drawn alike only when both
-      // are past zero.
-      inks.usable = inks.usable && at.x() >= 0 && at.y() >= 0;
-      const QPoint pixel(static_cast<int>(std::floor(at.x())),
-                         static_cast<int>(std::floor(at.y())));
-      const QPointF fraction = at - QPointF(pixel);
-      const bool place = next_place < run.places.size() && run.places[next_place] == g;
-      std::array<GlyphTiles::Tile, 10> tiles;
-      QRect ink;
-      for (int d = 0; d < (place ? 10 : 1); ++d) {
-        tiles[d] = tiles_.Get(run.glyphs, place ? run.digits[d] : glyphs[g], fraction, pen,
-                              background, format);
-        inks.usable = inks.usable && tiles[d].usable;
-        ink |= tiles[d].ink;
-      }
-      ink.translate(pixel);
-      if (place) {
-        inks.places.push_back({pixel, ink, std::move(tiles)});
-        ++next_place;
-      }
-      all.emplace_back(ink, place);
-    }
-  }
-  // A digit's place is filled and copied whole: no other ink may lie there.
-  for (std::size_t i = 0; i < all.size() && inks.usable; ++i)
-    for (std::size_t j = 0; j < all.size() && all[i].second; ++j)
-      if (j != i && all[i].first.intersects(all[j].first))
-        inks.usable = false;
-  return inks;
-}
-
-bool DigitText::Retouch(QImage& image, const QFont& font, QRgb pen, QRgb background,
-                        Qt::LayoutDirection direction, const QRect& rect, int flags,
-                        const QString& before, const QString& after) {
-  const QImage::Format format = image.format();
-  if (!GlyphTiles::Takes(format, background) || image.devicePixelRatio() != 1 || rect.left() < 0 ||
-      rect.top() < 0 || before.size() != after.size())
-    return false;
-  // Only digits differ, each in its place: the texts then have one layout,
-  // or neither has one that is kept.
-  for (qsizetype i = 0; i < before.size(); ++i)
-    if (before[i] != after[i] && !(IsDigit(before[i]) && IsDigit(after[i])))
-      return false;
-  const Pattern* pattern = Drawn(font, &image, direction, rect, flags, after);
-  if (!pattern)
-    return false;
-  const Pattern::Inks& inks = InksOf(*pattern, pen, background, format);
-  if (!inks.usable)
-    return false;
-  qsizetype at = 0;  // the texts' next digit
-  auto place = inks.places.begin();
-  for (const Pattern::Run& run : pattern->runs) {
-    for (std::size_t p = 0; p < run.places.size(); ++p, ++place) {
-      while (!IsDigit(after[at]))
-        ++at;
-      if (before[at] != after[at]) {
-        GlyphTiles::Fill(image, place->ink.translated(rect.topLeft()), background);
-        GlyphTiles::Copy(place->digits[after[at].unicode() - '0'], rect.topLeft() + place->at,
-                         image);
-      }
-      ++at;
-    }
-  }
-  return true;
 }
 
 }  // namespace sorbane

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "glyph_tiles.h"
+#include "glyph_coverage.h"
 
 class QPainter;
 
@@ -55,11 +55,13 @@ class DigitText {
                                      const QString& before, const QString& after);
 
   // Brings an image that shows `before` as Draw draws it in that rectangle,
-  // in that font and pen over an opaque background, to `after`: the digits
-  // that differ are copied there from glyphs drawn once. False, and the
-  // image left as it was, when the texts differ otherwise, when the image is
-  // not one whose pixels it writes (32 bits a pixel, a pixel ratio of 1),
-  // or when a digit's ink may meet another glyph's: the caller then draws.
+  // in that font and pen over an opaque background, to `after`: the pixels
+  // of the digits that differ are blended anew from the glyphs' coverages,
+  // kept once. False, and the image left as it was, when the texts differ
+  // otherwise, when the image is not one whose pixels it writes (32 bits a
+  // pixel, a pixel ratio of 1), or when blending was not found to give the
+  // painter's pixels for that layout and those colours: the caller then
+  // draws.
   bool Retouch(QImage& image, const QFont& font, QRgb pen, QRgb background,
                Qt::LayoutDirection direction, const QRect& rect, int flags, const QString& before,
                const QString& after);
@@ -73,6 +75,8 @@ class DigitText {
   int Layouts() const { return layouts_; }
 
  private:
+  static bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
   // A text's layout in a rectangle at the origin, its digits as zeros.
   struct Pattern {
     bool usable = false;
@@ -88,22 +92,31 @@ class DigitText {
     std::vector<Run> runs;
     QRectF bounds;
 
-    // Where the digits' tiles go, for the colours and format last retouched
-    // in: for each digit's place, in the runs' order, the pixel where it is
-    // set from the rectangle's corner, the rectangle that any digit's ink
-    // takes from there, and the ten digits' tiles for that place.
+    // How a picture of one of its texts is retouched, worked out at the
+    // first retouch: where each glyph is set from the rectangle's corner,
+    // the pixels that its ink may cover (any digit's at a digit's place),
+    // and its coverage, kept for the glyphs whose ink may meet a digit's;
+    // for each digit's place, the glyphs whose ink may meet its own, in the
+    // order they are drawn.
     struct Inks {
-      QRgb pen = 0;
-      QRgb background = 0;
-      QImage::Format format = QImage::Format_Invalid;
-      // No digit's ink may meet another glyph's.
       bool usable = false;
-      struct Place {
+      struct Glyph {
         QPoint at;
         QRect ink;
-        std::array<GlyphTiles::Tile, 10> digits;
+        int place = -1;                        // its digit's place, if any
+        std::vector<GlyphCoverage::Map> maps;  // ten at a digit's place
       };
-      std::vector<Place> places;
+      std::vector<Glyph> glyphs;
+      std::vector<int> places;  // the glyphs at the digits' places
+      std::vector<std::vector<int>> around;
+      // The colours and formats in which blending the coverages was found
+      // to give the painter's pixels, or not.
+      struct Check {
+        GlyphCoverage::Colours colours;
+        QImage::Format format;
+        bool alike;
+      };
+      std::vector<Check> checks;
     };
     mutable std::optional<Inks> inks;
   };
@@ -157,12 +170,21 @@ class DigitText {
                       int flags);
   static Pattern Lay(const QFont& font, QPaintDevice* device, const QString& shape,
                      const QSizeF& size, int flags);
-  // The pattern's inks in those colours and format, worked out once.
-  const Pattern::Inks& InksOf(const Pattern& pattern, QRgb pen, QRgb background,
-                              QImage::Format format);
+  // The pattern's inks, worked out once.
+  const Pattern::Inks& InksOf(const Pattern& pattern);
+  // Whether retouching a picture of the text in those colours and format
+  // gives the painter's pixels: checked once for each, on a painting of the
+  // text in a rectangle of that size.
+  const Pattern::Inks::Check& CheckOf(const Pattern& pattern, const QFont& font, QRgb pen,
+                                      QRgb background, QImage::Format format, QSize size, int flags,
+                                      const QString& text);
+  // Recomposes the pixels of the digit's place in the image, whose text's
+  // digits at the places are those given, for a text set at `corner`.
+  void Recompose(const Pattern::Inks& inks, int place, const std::vector<int>& digits,
+                 const GlyphCoverage::Colours& colours, QPoint corner, QImage& image);
 
   std::vector<Font> fonts_;
-  GlyphTiles tiles_;
+  GlyphCoverage coverage_;
   int layouts_ = 0;
 };
 

@@ -13,8 +13,8 @@ namespace sorbane {
 //
 // The others paint as a label does, into a picture of the value kept from
 // one painting to the next: a new text of the same layout changes there
-// only the digits that differ, copied from glyphs drawn once over a plain
-// background or else redrawn, and the label copies the picture.
+// only the digits that differ, blended anew from the glyphs' coverages over
+// a plain background or else redrawn, and the label copies the picture.
 class FigureValue : public QLabel {
  public:
   explicit FigureValue(QWidget* parent);

@@ -16,7 +16,7 @@ namespace sorbane {
 //
 // Over a view whose background is a plain colour, each cell keeps a picture
 // of its text, where a new text of the same layout changes only its digits,
-// copied from glyphs drawn once; the view copies the picture.
+// blended anew from the glyphs' coverages; the view copies the picture.
 class PlainCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

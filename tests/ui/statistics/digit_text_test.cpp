@@ -159,9 +159,10 @@ TEST_F(DigitTextTest, RepaintingTheChangedAreaGivesTheNewText) {
   }
 }
 
-// Retouching a painting of one text gives the painting of the next, copying
-// glyphs set at a fraction of a pixel as the painter sets them, in either
-// format and any colours; where it cannot, it leaves the painting alone.
+// Retouching a painting of one text gives the painting of the next, blending
+// glyphs set at a fraction of a pixel, over their neighbours' where their
+// inks meet, as the painter does, in either format and any colours; where it
+// cannot, it leaves the painting alone.
 TEST_F(DigitTextTest, RetouchingGivesTheNewTextOrNothing) {
   QFont bold = QApplication::font();
   bold.setBold(true);
@@ -169,12 +170,15 @@ TEST_F(DigitTextTest, RetouchingGivesTheNewTextOrNothing) {
   QFont fractional = QApplication::font();
   fractional.setPixelSize(13);
   fractional.setHintingPreference(QFont::PreferNoHinting);
+  // Glyphs whose inks overlap their neighbours'.
+  QFont tight = QApplication::font();
+  tight.setLetterSpacing(QFont::AbsoluteSpacing, -2.5);
   const Colours palettes[] = {
       {},
       {QColor(160, 0, 0), QColor(239, 239, 239), QImage::Format_RGB32},
   };
   int retouched = 0;
-  for (const QFont& font : {QApplication::font(), bold, fractional}) {
+  for (const QFont& font : {QApplication::font(), bold, fractional, tight}) {
     for (const Colours& colours : palettes) {
       for (const Case& c : kCases) {
         DigitText digit_text;

@@ -502,7 +502,7 @@ TEST_F(StatisticsWindowTest, AValueLooksAsALabelWithItsText) {
   bold.setBold(true);
   QPalette red = window.palette();
   red.setColor(QPalette::WindowText, QColor(160, 0, 0));
-  // Whole-pixel advances: digits whose inks never meet, copied from tiles.
+  // Another size, fully hinted: digits set at whole pixels.
   QFont hinted = QApplication::font();
   hinted.setPixelSize(15);
   hinted.setHintingPreference(QFont::PreferFullHinting);
