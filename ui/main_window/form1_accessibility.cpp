@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,11 +25,14 @@ QAccessibleInterface* MainWindowInterface(const QString& class_name, QObject* ob
 }  // namespace
 
 void NameForm1Controls(const Form1Controls& c) {
-  static const bool factory_installed = [] {
+  // Qt drops its factories as the application ends: the next application
+  // gets this one again.
+  static bool factory_installed = false;
+  if (!factory_installed) {
     QAccessible::installFactory(MainWindowInterface);
-    return true;
-  }();
-  (void)factory_installed;
+    factory_installed = true;
+    qAddPostRoutine([] { factory_installed = false; });
+  }
 
   // Fields, the size selector and the pictures by the shared names; a
   // captioned field's caption is its label for assistive technology.

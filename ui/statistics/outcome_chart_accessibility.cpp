@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include "outcome_chart.h"
 #include "statistics_text.h"
@@ -32,11 +33,14 @@ QAccessibleInterface* ChartInterface(const QString&, QObject* object) {
 }  // namespace
 
 void MakeOutcomeChartsAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ChartInterface);
-    return true;
-  }();
-  (void)installed;
+  // Qt drops its factories as the application ends: the next application
+  // gets this one again.
+  static bool installed = false;
+  if (installed)
+    return;
+  QAccessible::installFactory(ChartInterface);
+  installed = true;
+  qAddPostRoutine([] { installed = false; });
 }
 
 }  // namespace sorbane
