@@ -13,6 +13,7 @@
 #include "figure_list.h"
 #include "glyph_preload.h"
 #include "outcome_chart.h"
+#include "outcome_table.h"
 #include "plain_cell_delegate.h"
 #include "qt_text.h"
 #include "statistics_content.h"
@@ -74,7 +75,7 @@ TStatisticsForm::TStatisticsForm(const Game& game, QWidget* parent)
   chart_ = new OutcomeChart(this);
   layout->addWidget(chart_, 1);
 
-  table_ = new QTableWidget(0, 6, this);
+  table_ = new OutcomeTable(0, 6, this);
   table_->setAccessibleName(QStringLiteral("Tirages par nombre de bons numéros"));
   const std::array<QString, kOutcomeColumnCount> columns = OutcomeColumns();
   table_->setHorizontalHeaderLabels(QStringList(columns.begin(), columns.end()));

@@ -2,6 +2,7 @@
 // shows the draws of the combination against the exact odds.
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "figure_list.h"
 #include "figure_value.h"
 #include "outcome_chart.h"
+#include "outcome_table.h"
 #include "plain_cell_delegate.h"
 #include "statistics_text.h"
 #include "statistics_window.h"
@@ -538,6 +540,57 @@ TEST_F(StatisticsWindowTest, AValueLooksAsALabelWithItsText) {
     value->setText(step.text);
     label->setText(step.text);
     EXPECT_EQ(OnScreenAfterPainting(value), OnScreenAfterPainting(label));
+  }
+}
+
+// The table fills its grid lines where the view strokes them, for the whole
+// table and for the parts that a run repaints: cells, blocks of cells, and
+// rectangles that pass the last row.
+TEST_F(StatisticsWindowTest, TheTableFillsItsGridAsTheViewStrokesIt) {
+  QWidget window;
+  window.resize(1000, 320);
+  auto* filled = new OutcomeTable(9, 6, &window);
+  auto* stroked = new QTableWidget(9, 6, &window);
+  for (QTableWidget* table : {static_cast<QTableWidget*>(filled), stroked}) {
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setHorizontalHeaderLabels({"a", "b", "c", "d", "e", "f"});
+    for (int row = 0; row < 9; ++row)
+      for (int column = 0; column < 6; ++column)
+        table->setItem(row, column, new QTableWidgetItem(QString::number(row * 1000 + column)));
+  }
+  filled->setGeometry(0, 0, 490, 300);
+  stroked->setGeometry(500, 0, 490, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (QTableWidget* table : {static_cast<QTableWidget*>(filled), stroked})
+    table->setCurrentIndex({});  // no focused cell in either
+  ASSERT_EQ(filled->viewport()->size(), stroked->viewport()->size());
+  ASSERT_LT(filled->verticalHeader()->length(), filled->viewport()->height());
+
+  const auto painted = [](QTableWidget* table, const QRegion& region) {
+    QImage image(table->viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    table->viewport()->render(&image, QPoint(), region);
+    return image;
+  };
+  const auto cell = [&](int row, int column) {
+    return filled->visualRect(filled->model()->index(row, column));
+  };
+  const struct {
+    const char* name;
+    QRegion region;
+  } parts[] = {
+      {"all", QRegion(filled->viewport()->rect())},
+      {"a cell", QRegion(cell(2, 3))},
+      {"inside a cell", QRegion(cell(4, 1).adjusted(3, 2, -3, -2))},
+      {"a block", QRegion(cell(0, 3) | cell(8, 4))},
+      {"two cells apart", QRegion(cell(1, 0)) + QRegion(cell(5, 5))},
+      {"past the last row", QRegion(QRect(cell(7, 2).topLeft(), QSize(150, 200)))},
+  };
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.name);
+    EXPECT_EQ(painted(filled, part.region), painted(stroked, part.region));
   }
 }
 
