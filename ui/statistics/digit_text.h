@@ -185,6 +185,8 @@ class DigitText {
 
   std::vector<Font> fonts_;
   GlyphCoverage coverage_;
+  std::vector<int> retouched_digits_;
+  std::vector<int> changed_places_;
   int layouts_ = 0;
 };
 

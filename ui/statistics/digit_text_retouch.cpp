@@ -138,8 +138,12 @@ bool DigitText::Retouch(QImage& image, const QFont& font, QRgb pen, QRgb backgro
   if (!check.alike)
     return false;
   const Pattern::Inks& inks = *pattern->inks;
-  std::vector<int> digits;
-  std::vector<int> changed;
+  // The text's digits, and the places of those that change, kept from one
+  // retouch to the next: a run retouches dozens of texts at every frame.
+  std::vector<int>& digits = retouched_digits_;
+  std::vector<int>& changed = changed_places_;
+  digits.clear();
+  changed.clear();
   for (qsizetype i = 0; i < after.size(); ++i) {
     if (!IsDigit(after[i]))
       continue;
