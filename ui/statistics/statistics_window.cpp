@@ -152,9 +152,11 @@ void TStatisticsForm::ShowFigures(const StatisticsContent& content) {
   table_->show();
 }
 
-void TStatisticsForm::FillTable(std::vector<OutcomeTexts> lines) {
+void TStatisticsForm::FillTable(const std::vector<OutcomeTexts>& lines) {
   const int count = static_cast<int>(lines.size());
-  if (table_->rowCount() != count) {
+  // New rows get every cell's item; then each cell has one.
+  const bool new_rows = table_->rowCount() != count;
+  if (new_rows) {
     table_->setRowCount(count);
     shown_lines_.clear();
   }
@@ -171,9 +173,9 @@ void TStatisticsForm::FillTable(std::vector<OutcomeTexts> lines) {
     for (int row = 0; row < count; ++row) {
       for (int column = 0; column < columns; ++column) {
         std::string& shown = shown_lines_[row][column];
-        if (table_->item(row, column) && shown == lines[row][column])
+        if (!new_rows && shown == lines[row][column])
           continue;
-        shown = std::move(lines[row][column]);
+        shown = lines[row][column];
         Cell(table_, row, column)->setText(FromGame(shown));
         top = std::min(top, row);
         bottom = std::max(bottom, row);

@@ -63,7 +63,7 @@ class TStatisticsForm : public QWidget {
   void Show(const StatisticsContent& content, const QElapsedTimer& clock);
   void ShowNotice(const QString& text);
   void ShowFigures(const StatisticsContent& content);
-  void FillTable(std::vector<OutcomeTexts> lines);
+  void FillTable(const std::vector<OutcomeTexts>& lines);
   void OrderFocus();
   // Follows the window font: its glyphs rasterised ahead, digits grouped
   // with a space it has.
