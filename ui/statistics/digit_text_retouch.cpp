@@ -43,21 +43,32 @@ const DigitText::Pattern::Inks& DigitText::InksOf(const Pattern& pattern) {
     }
   }
   // The coverage of the digits at their places, and of the glyphs that may
-  // reach one of them.
+  // reach one of them, made for each run at once.
   std::size_t index = 0;
   for (const Pattern::Run& run : pattern.runs) {
     const QList<quint32> indexes = run.glyphs.glyphIndexes();
     const QList<QPointF> positions = run.glyphs.positions();
+    // The run's glyphs that want coverage, each with its glyphs for it.
+    std::vector<std::pair<std::size_t, std::vector<GlyphCoverage::Wanted>>> wanted;
     for (qsizetype g = 0; g < indexes.size(); ++g, ++index) {
-      Pattern::Inks::Glyph& glyph = inks.glyphs[index];
+      const Pattern::Inks::Glyph& glyph = inks.glyphs[index];
       const bool place = glyph.place >= 0;
       if (!place && std::none_of(inks.places.begin(), inks.places.end(),
                                  [&](int p) { return reach[index].intersects(reach[p]); }))
         continue;
       const QPointF fraction = run.offset + positions[g] - QPointF(glyph.at);
-      for (int d = 0; d < (place ? 10 : 1); ++d) {
-        const GlyphCoverage::Map& map =
-            coverage_.Get(run.glyphs, place ? run.digits[d] : indexes[g], fraction);
+      std::vector<GlyphCoverage::Wanted>& glyphs = wanted.emplace_back(index, 0).second;
+      for (int d = 0; d < (place ? 10 : 1); ++d)
+        glyphs.push_back({place ? run.digits[d] : indexes[g], fraction});
+    }
+    std::vector<GlyphCoverage::Wanted> all;
+    for (const auto& [at, glyphs] : wanted)
+      all.insert(all.end(), glyphs.begin(), glyphs.end());
+    coverage_.Prepare(run.glyphs, all);
+    for (const auto& [at, glyphs] : wanted) {
+      Pattern::Inks::Glyph& glyph = inks.glyphs[at];
+      for (const GlyphCoverage::Wanted& one : glyphs) {
+        const GlyphCoverage::Map& map = coverage_.Get(run.glyphs, one.glyph, one.fraction);
         inks.usable = inks.usable && map.usable;
         glyph.ink |= map.ink.translated(glyph.at);
         glyph.maps.push_back(map);

@@ -40,41 +40,68 @@ bool GlyphCoverage::Takes(QImage::Format format, QRgb pen, QRgb background) {
 
 const GlyphCoverage::Map& GlyphCoverage::Get(const QGlyphRun& run, quint32 glyph,
                                              QPointF fraction) {
-  const Key key{run.rawFont(), glyph, fraction};
-  auto map = maps_.constFind(key);
-  if (map == maps_.constEnd()) {
-    if (maps_.size() >= kMostMaps)
-      maps_.clear();
-    map = maps_.insert(key, Make(run, glyph, fraction));
-  }
-  return *map;
+  Prepare(run, {{glyph, fraction}});
+  return *maps_.constFind(Key{run.rawFont(), glyph, fraction});
 }
 
-GlyphCoverage::Map GlyphCoverage::Make(const QGlyphRun& run, quint32 glyph, QPointF fraction) {
-  const QRectF outline = run.rawFont().boundingRect(glyph);
-  const QPoint origin(kPad - static_cast<int>(std::floor(outline.left())),
-                      kPad - static_cast<int>(std::floor(outline.top())));
-  QImage image(static_cast<int>(std::ceil(outline.width())) + 2 * kPad + 2,
-               static_cast<int>(std::ceil(outline.height())) + 2 * kPad + 2,
-               QImage::Format_ARGB32_Premultiplied);
+void GlyphCoverage::Prepare(const QGlyphRun& run, const std::vector<Wanted>& wanted) {
+  // The glyphs not kept yet, side by side in one tile each, with room
+  // around each outline, drawn in one painting.
+  const QRawFont font = run.rawFont();
+  struct Tile {
+    Key key;
+    QRect tile;
+    QPoint origin;
+  };
+  std::vector<Tile> tiles;
+  int width = 0;
+  int height = 0;
+  for (const Wanted& glyph : wanted) {
+    const Key key{font, glyph.glyph, glyph.fraction};
+    if (maps_.contains(key) || std::any_of(tiles.begin(), tiles.end(),
+                                           [&](const Tile& placed) { return placed.key == key; }))
+      continue;
+    const QRectF outline = font.boundingRect(glyph.glyph);
+    const QSize size(static_cast<int>(std::ceil(outline.width())) + 2 * kPad + 2,
+                     static_cast<int>(std::ceil(outline.height())) + 2 * kPad + 2);
+    const QPoint origin(width + kPad - static_cast<int>(std::floor(outline.left())),
+                        kPad - static_cast<int>(std::floor(outline.top())));
+    tiles.push_back({key, QRect(QPoint(width, 0), size), origin});
+    width += size.width();
+    height = std::max(height, size.height());
+  }
+  if (tiles.empty())
+    return;
+  if (maps_.size() + static_cast<qsizetype>(tiles.size()) > kMostMaps)
+    maps_.clear();
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   // White over black: each channel is then the coverage itself.
   image.fill(Qt::black);
   {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (const Tile& placed : tiles) {
+      glyphs.push_back(placed.key.glyph);
+      positions.push_back(QPointF(placed.origin) + placed.key.fraction);
+    }
+    QGlyphRun all = run;
+    all.setGlyphIndexes(glyphs);
+    all.setPositions(positions);
     QPainter painter(&image);
     painter.setPen(Qt::white);
-    QGlyphRun one = run;
-    one.setGlyphIndexes({glyph});
-    one.setPositions({QPointF(origin) + fraction});
-    painter.drawGlyphRun(QPointF(), one);
+    painter.drawGlyphRun(QPointF(), all);
   }
+  for (const Tile& placed : tiles)
+    maps_.insert(placed.key, Measure(image, placed.tile, placed.origin));
+}
+
+GlyphCoverage::Map GlyphCoverage::Measure(const QImage& image, const QRect& tile, QPoint origin) {
   Map map;
   map.usable = true;
-  const int width = image.width();
-  const int height = image.height();
-  int left = width, right = -1, top = height, bottom = -1;
-  for (int y = 0; y < height; ++y) {
+  int left = tile.right() + 1, right = -1, top = tile.bottom() + 1, bottom = -1;
+  for (int y = tile.top(); y <= tile.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
+    for (int x = tile.left(); x <= tile.right(); ++x) {
       const QRgb pixel = line[x];
       if (qRed(pixel) != qGreen(pixel) || qRed(pixel) != qBlue(pixel))
         map.usable = false;
@@ -88,8 +115,8 @@ GlyphCoverage::Map GlyphCoverage::Make(const QGlyphRun& run, quint32 glyph, QPoi
   }
   if (right < 0)
     return map;
-  map.usable =
-      map.usable && left > 0 && top > 0 && right < image.width() - 1 && bottom < image.height() - 1;
+  map.usable = map.usable && left > tile.left() && top > tile.top() && right < tile.right() &&
+               bottom < tile.bottom();
   const QRect ink(QPoint(left, top), QPoint(right, bottom));
   map.coverage = QImage(ink.size(), QImage::Format_Alpha8);
   for (int y = 0; y < ink.height(); ++y) {

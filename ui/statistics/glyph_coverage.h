@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRgb>
 #include <array>
+#include <vector>
 
 namespace sorbane {
 
@@ -28,8 +29,15 @@ class GlyphCoverage {
     QImage coverage;
   };
 
-  // The glyph of that run's font set at a position that lies `fraction` of
-  // a pixel past a whole pixel.
+  // A glyph of that run's font set at a position that lies `fraction` of a
+  // pixel past a whole pixel.
+  struct Wanted {
+    quint32 glyph;
+    QPointF fraction;
+  };
+  // Makes the maps of those glyphs that are not kept yet, in one painting:
+  // a layout met for the first time wants dozens.
+  void Prepare(const QGlyphRun& run, const std::vector<Wanted>& wanted);
   const Map& Get(const QGlyphRun& run, quint32 glyph, QPointF fraction);
 
   // A pen over a background, and the pixel of each coverage of the pen over
@@ -64,7 +72,8 @@ class GlyphCoverage {
   };
   friend size_t qHash(const Key& key, size_t seed);
 
-  static Map Make(const QGlyphRun& run, quint32 glyph, QPointF fraction);
+  // The map of the glyph drawn in that tile of the image, set at `origin`.
+  static Map Measure(const QImage& image, const QRect& tile, QPoint origin);
 
   QHash<Key, Map> maps_;
 };
