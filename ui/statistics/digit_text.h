@@ -66,6 +66,10 @@ class DigitText {
                Qt::LayoutDirection direction, const QRect& rect, int flags, const QString& before,
                const QString& after);
 
+  // The format for pictures of texts that are retouched: the screen's
+  // pixmaps', so that a text is drawn there as into a pixmap.
+  static QImage::Format PictureFormat();
+
   // Whether two texts in that font on that device have the same layout: they
   // differ only in digits that the font sets alike.
   bool SameLayout(const QFont& font, const QPaintDevice* device, const QString& a,

@@ -1,6 +1,7 @@
 // Retouching a picture of a text whose digits change: the pixels of each
 // changed digit's place recomposed from the glyphs' coverages.
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,10 @@ namespace {
 constexpr int kCheckMargin = 4;
 
 }  // namespace
+
+QImage::Format DigitText::PictureFormat() {
+  return QPixmap(1, 1).toImage().format();
+}
 
 const DigitText::Pattern::Inks& DigitText::InksOf(const Pattern& pattern) {
   if (pattern.inks)

@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyleOption>
 
 #include "digit_text.h"
@@ -96,9 +95,8 @@ void FigureValue::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
-      // An image in the format of the screen's pixmaps, so that the text is
-      // drawn there as into a pixmap, and its pixels can be written.
-      picture_ = QImage(pixels, QPixmap(1, 1).toImage().format());
+      // An image, whose pixels a retouch can write.
+      picture_ = QImage(pixels, DigitText::PictureFormat());
       picture_.setDevicePixelRatio(ratio);
       picture_valid_ = false;
     }

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
-#include <QPixmap>
 
 #include "digit_text.h"
 
@@ -70,8 +69,7 @@ bool PlainCellDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewIt
                                                      background.color().rgba(), direction,
                                                      in_picture, flags, picture.text, text))) {
     if (picture.image.size() != option.rect.size())
-      // The format of the screen's pixmaps, as the view's own painting.
-      picture.image = QImage(option.rect.size(), QPixmap(1, 1).toImage().format());
+      picture.image = QImage(option.rect.size(), DigitText::PictureFormat());
     picture.image.fill(background.color());
     QPainter painting(&picture.image);
     painting.setLayoutDirection(direction);
