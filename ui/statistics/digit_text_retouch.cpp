@@ -113,13 +113,20 @@ const DigitText::Pattern::Inks::Check& DigitText::CheckOf(const Pattern& pattern
       return check;
   QImage painted(size + 2 * QSize(kCheckMargin, kCheckMargin), format);
   painted.fill(QColor::fromRgba(background));
+  const QPoint corner(kCheckMargin, kCheckMargin);
+  // Only the digits' places are retouched: only they are compared, and only
+  // the glyphs that may reach them are drawn.
+  QRegion places;
+  for (const int place : inks.places)
+    places += inks.glyphs[place].ink.translated(corner);
+  places &= painted.rect();
   {
     QPainter painter(&painted);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(pen));
     // The same pattern, found and not laid out again: `pattern` stays where
     // it is.
-    Draw(painter, QRectF(QPointF(kCheckMargin, kCheckMargin), QSizeF(size)), flags, text);
+    Draw(painter, QRectF(corner, QSizeF(size)), flags, text, &places);
   }
   std::vector<int> digits;
   for (const QChar c : text)
@@ -127,10 +134,18 @@ const DigitText::Pattern::Inks::Check& DigitText::CheckOf(const Pattern& pattern
       digits.push_back(c.unicode() - '0');
   Pattern::Inks::Check& check = inks.checks.emplace_back(
       Pattern::Inks::Check{GlyphCoverage::ColoursOf(pen, background), format, false});
-  QImage composed = painted.copy();
+  QImage composed(painted.size(), format);
   for (int place = 0; place < static_cast<int>(inks.places.size()); ++place)
-    Recompose(inks, place, digits, check.colours, QPoint(kCheckMargin, kCheckMargin), composed);
-  check.alike = composed == painted;
+    Recompose(inks, place, digits, check.colours, corner, composed);
+  check.alike = std::all_of(places.begin(), places.end(), [&](const QRect& rect) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      const auto* a = reinterpret_cast<const quint32*>(painted.constScanLine(y)) + rect.left();
+      const auto* b = reinterpret_cast<const quint32*>(composed.constScanLine(y)) + rect.left();
+      if (!std::equal(a, a + rect.width(), b))
+        return false;
+    }
+    return true;
+  });
   return check;
 }
 
