@@ -45,7 +45,8 @@ bool PlainCellDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewIt
                                      const QModelIndex& index, const QRect& text_rect, int flags,
                                      const QColor& pen, const QString& text) const {
   // The picture stands for what the view paints there: its background, which
-  // fills the cell, and the text, drawn at whole pixels of the device.
+  // fills the cell, and the text, drawn at whole pixels of the device. A
+  // cell whose text has not changed has none, and is drawn as it is.
   const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
   if (!view || !view->viewport()->autoFillBackground() || painter->device() != view->viewport() ||
       painter->device()->devicePixelRatio() != 1 ||
@@ -61,14 +62,18 @@ bool PlainCellDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewIt
   const QRect in_picture = text_rect.translated(-option.rect.topLeft());
   const Qt::LayoutDirection direction = painter->layoutDirection();
   const bool same_setting =
-      picture.image.size() == option.rect.size() && picture.font == option.font &&
+      picture.size == option.rect.size() && picture.font == option.font &&
       picture.pen == pen.rgba() && picture.background == background.color().rgba() &&
       picture.flags == flags && picture.text_rect == in_picture && picture.direction == direction;
-  if (!same_setting || (picture.text != text &&
-                        !DigitText::Shared().Retouch(picture.image, option.font, pen.rgba(),
-                                                     background.color().rgba(), direction,
-                                                     in_picture, flags, picture.text, text))) {
-    if (picture.image.size() != option.rect.size())
+  if (!same_setting) {
+    picture.image = QImage();
+  } else if (picture.text != text &&
+             (picture.image.isNull() ||
+              !DigitText::Shared().Retouch(picture.image, option.font, pen.rgba(),
+                                           background.color().rgba(), direction, in_picture, flags,
+                                           picture.text, text))) {
+    // A text that changes is kept in a picture from then on.
+    if (picture.image.isNull())
       picture.image = QImage(option.rect.size(), DigitText::PictureFormat());
     picture.image.fill(background.color());
     QPainter painting(&picture.image);
@@ -78,12 +83,15 @@ bool PlainCellDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewIt
     DigitText::Shared().Draw(painting, in_picture, flags, text);
   }
   picture.text = text;
+  picture.size = option.rect.size();
   picture.font = option.font;
   picture.pen = pen.rgba();
   picture.background = background.color().rgba();
   picture.flags = flags;
   picture.text_rect = in_picture;
   picture.direction = direction;
+  if (picture.image.isNull())
+    return false;
   painter->drawImage(option.rect.topLeft(), picture.image);
   return true;
 }

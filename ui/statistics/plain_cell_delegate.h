@@ -14,9 +14,10 @@ namespace sorbane {
 // a count from the layout of the previous one: a run repaints the cells whose
 // counts change at every frame. Any other cell goes to the style.
 //
-// Over a view whose background is a plain colour, each cell keeps a picture
-// of its text, where a new text of the same layout changes only its digits,
-// blended anew from the glyphs' coverages; the view copies the picture.
+// Over a view whose background is a plain colour, a cell whose text changes
+// keeps a picture of it, where a new text of the same layout changes only
+// its digits, blended anew from the glyphs' coverages; the view copies the
+// picture.
 class PlainCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -25,10 +26,12 @@ class PlainCellDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
 
  private:
-  // A cell's text as last pictured, and how.
+  // A cell's text as last painted, and how; and its picture once the text
+  // has changed.
   struct Picture {
     QImage image;
     QString text;
+    QSize size;
     QFont font;
     QRgb pen = 0;
     QRgb background = 0;
@@ -38,8 +41,8 @@ class PlainCellDelegate : public QStyledItemDelegate {
   };
 
   // Paints the text from the cell's picture, brought up to date; false when
-  // the view's background is not a plain colour or the painter's device is
-  // not one that the picture matches pixel for pixel.
+  // the cell has none, the view's background is not a plain colour or the
+  // painter's device is not one that the picture matches pixel for pixel.
   bool PaintPicture(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                     const QRect& text_rect, int flags, const QColor& pen,
                     const QString& text) const;
