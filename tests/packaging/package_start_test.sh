@@ -34,6 +34,9 @@ printf '#!/bin/sh\necho xchm.desktop\n' >"$fakebin/xdg-mime"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$scratch" >"$fakebin/xdg-open"
 chmod +x "$fakebin/xdg-mime" "$fakebin/xdg-open"
 
+# shellcheck source=../support/find_window.sh
+source "$(dirname "$0")/../support/find_window.sh"
+
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -51,7 +54,7 @@ start() {
   (cd "$folder" && exec env -u XDG_CONFIG_HOME HOME="$home" PATH="$fakebin:$PATH" \
     ${CONFIG_HOME:+XDG_CONFIG_HOME=$CONFIG_HOME} "$@") &
   local pid=$! window
-  if ! window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1); then
+  if ! window=$(find_window 30 --onlyvisible --pid "$pid"); then
     kill "$pid" 2>/dev/null || true
     fail "$name: no window"
     return
@@ -61,7 +64,7 @@ start() {
   xdotool key Escape
   if [[ ${EXIT_BOX:-0} == 1 ]]; then
     local box
-    if box=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Sorbane et combinaisons$'); then
+    if box=$(find_window 10 --onlyvisible --pid "$pid" --name '^Sorbane et combinaisons$'); then
       xdotool windowactivate --sync "$box" key Return
     else
       fail "$name: no message box at exit"

@@ -14,6 +14,8 @@ screen_width=1280 screen_height=1024
 
 # shellcheck source=wine_session.sh
 source "$(dirname "$0")/wine_session.sh"
+# shellcheck source=../support/find_window.sh
+source "$(dirname "$0")/../support/find_window.sh"
 
 [[ $(xdpyinfo | sed -n 's/.*dimensions: *\([0-9x]*\) pixels.*/\1/p') == "${screen_width}x${screen_height}" ]] ||
   fail "the screen is not ${screen_width}x${screen_height}"
@@ -24,7 +26,7 @@ pid=$!
 wait_for "the main window" shown TForm1
 [[ $(probe rect TForm1) == "100 80 550 427" ]] ||
   fail "a 1 x 1 rectangle gave the main window $(probe rect TForm1), not 100 80 550 427"
-xdotool windowfocus --sync "$(xdotool search --sync --name '^Sorbane V3.10$' | head -1)"
+xdotool windowfocus --sync "$(find_window 30 --name '^Sorbane V3.10$')"
 key Escape
 wait_for "the end of the program" ended
 
@@ -38,7 +40,7 @@ read -r left top right bottom < <(probe rect TForm1)
 ((right == screen_width && bottom == screen_height)) ||
   fail "main window at $left $top $right $bottom, not in the bottom-right corner"
 # No window manager gives the focus: the keys go to the window that has it.
-xdotool windowfocus --sync "$(xdotool search --sync --name '^Sorbane V3.10$' | head -1)"
+xdotool windowfocus --sync "$(find_window 30 --name '^Sorbane V3.10$')"
 
 # Each box wholly on the screen, and no further from the main window's
 # corner + 40, + 40 than it needs to be.

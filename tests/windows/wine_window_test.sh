@@ -14,6 +14,8 @@ wine=$1 program=$2 probe=$3
 
 # shellcheck source=wine_session.sh
 source "$(dirname "$0")/wine_session.sh"
+# shellcheck source=../support/find_window.sh
+source "$(dirname "$0")/../support/find_window.sh"
 text_matches() { [[ $(probe text "$1") =~ $2 ]]; }
 rect_is() { [[ $(probe rect "$1") == "$2" ]]; }
 placement_is() {
@@ -27,7 +29,7 @@ start() {
   pid=$!
   wait_for "the main window" shown TForm1
   local window
-  window=$(xdotool search --sync --name '^Sorbane V3.10$' | head -1)
+  window=$(find_window 30 --name '^Sorbane V3.10$')
   xdotool windowactivate --sync "$window"
 }
 
