@@ -54,8 +54,9 @@ bool PlainCellDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewIt
       painter->compositionMode() != QPainter::CompositionMode_SourceOver)
     return false;
   const QBrush background = view->viewport()->palette().brush(view->viewport()->backgroundRole());
+  // Colours that their 8-bit values say exactly, as the picture keeps them.
   if (background.style() != Qt::SolidPattern || background.color().alpha() != 255 ||
-      pen.spec() != QColor::Rgb)
+      pen != QColor::fromRgba(pen.rgba()))
     return false;
 
   Picture& picture = pictures_[{index.row(), index.column()}];
